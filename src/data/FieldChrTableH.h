@@ -1,0 +1,43 @@
+// The layout of a map's placement rows. The kinds they place are named in data/Kind.h.
+#pragma once
+
+namespace FieldChrTableH {
+
+// Row i of a map becomes field work 202 + i.
+struct Row {
+    int kind = 0;
+    int x = 0;  // in map squares; only even squares can be touched
+    int y = 0;
+    int event = 0;  // local event number, NEV or CRY
+    int flag = 0;   // the gate: the row is done once this flag is set
+};
+
+inline constexpr int MAX_ROWS = 42;
+
+// Gates.
+inline constexpr int NT = 524288;    // added to a flag: done while it is clear
+inline constexpr int ALWAYS = 2401;  // never done
+inline constexpr int TRUE_ = 2400;   // always done
+
+// Events.
+inline constexpr int NEV = -1;        // none
+inline constexpr int CRY = 15999998;  // the crystal's common event
+
+// Why a map is being populated.
+inline constexpr int UPMODE_MOVE = 0;    // the heroine enters it
+inline constexpr int UPMODE_UPDATE = 1;  // it is refreshed under her
+inline constexpr int UPMODE_LOAD = 2;    // a saved game is continued
+
+// The mixes of materials that grains are drawn from.
+inline constexpr int MAT_NORMAL = 0;
+inline constexpr int MAT_UKON = 1;
+inline constexpr int MAT_SIDEN = 2;
+inline constexpr int MAT_BORN = 3;
+inline constexpr int MAT_TAIL = 4;
+inline constexpr int MAT_SEED = 5;
+inline constexpr int MAT_FIRE = 6;
+inline constexpr int MAT_WATER = 7;
+inline constexpr int MAT_WIND = 8;
+inline constexpr int MAT_NIKU = 9;
+
+}  // namespace FieldChrTableH
