@@ -1,0 +1,73 @@
+#pragma once
+
+// A record as a stream of 6-bit units, and its text in the store (docs/save-format.md).
+//
+// To write: SaveStart, pushes, Save. To read: LoadStart and, if IsExistSaveData, the matching pops. A push out of range
+// stops the game and spoils the record, which Save then refuses to write. Pops past the end give 0.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CFlag2;
+
+class CBaseSave {
+public:
+    struct Decoded {
+        int key = 0;
+        std::vector<int> units;
+    };
+
+    static std::string DataToString(std::span<const int> units, int key);
+    // Nothing for a text that is cut short, holds a foreign character or misses its sum.
+    static std::optional<Decoded> StringToData(std::string_view text);
+
+    explicit CBaseSave(std::u16string_view name);
+
+    void SetFileNo(int n) { m_nFileNo = n; }
+    // The store held a valid record at the last load, or one has been written since.
+    bool IsExistSaveData() const { return m_bExistCookie; }
+
+    void SaveStart();
+    // False if nothing was written; the stored copy is then as it was.
+    bool Save();
+    void LoadStart();
+
+    void Push(int value);             // one unit
+    void PushW(int value);            // two
+    void PushDW(int value);           // four
+    void Push6B(std::int64_t value);  // six
+    void PushFlag(const CFlag2& flags);
+    // Exactly `length` characters of four units each, cut or filled with zeros.
+    void PushString(std::u16string_view text, int length);
+    void PushByteArray(std::span<const int> values);
+
+    int Pop();
+    int PopW();
+    int PopDW();
+    std::int64_t Pop6B();
+    void PopFlag(CFlag2& flags);
+    std::u16string PopString(int length);
+    std::vector<int> PopByteArray(int length);
+
+protected:
+    // Whether a pop has run past the end of the record.
+    bool IsOverrun() const { return m_nLoadPtr > m_aArray.size(); }
+
+    std::string m_strCookieName;
+    bool m_bExistCookie = false;
+    int m_nFileNo = -1;
+
+private:
+    void Clear();
+    void PushUnits(std::int64_t value, int count, std::u16string_view error);
+    std::int64_t PopUnits(int count);
+
+    std::vector<int> m_aArray;
+    std::size_t m_nLoadPtr = 0;
+    int m_nRand = 0;        // the key of the text last written or read
+    bool m_bError = false;  // a push was out of range
+};
