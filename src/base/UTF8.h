@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/Site.h"
-
 namespace UTF8 {
 
 // Digits.
@@ -21,7 +19,8 @@ inline constexpr std::u16string_view DEBUG_FONT = u"Droid Sans Japanese";
 
 // Tweets. A pair stands before and after a name or a number.
 inline constexpr std::u16string_view TW_HEAD = u"突撃！隣のペルカ：";
-inline constexpr std::u16string_view TW_FOOT = u"　" BRISOLDE_SITE_PAGE("/game/brisolde/") " #隣のペルカ";
+inline constexpr std::u16string_view TW_FOOT_1 = u"　";  // these two around the address of the game's page
+inline constexpr std::u16string_view TW_FOOT_2 = u" #隣のペルカ";
 inline constexpr std::u16string_view TW_DEF_1 = u"今、レベル";
 inline constexpr std::u16string_view TW_DEF_2 = u"だよ。";
 inline constexpr std::u16string_view TW_ITEM_1 = u"今日は「";
@@ -180,17 +179,14 @@ inline constexpr std::u16string_view CR_BG = u"★背景";
 inline constexpr std::u16string_view CR_BGM = u"★ＢＧＭ";
 inline constexpr std::u16string_view CR_CREDIT = u"★プライバシーポリシー";
 
-// Credits window: names and addresses. An empty address is no link.
+// Credits window: names and addresses. The game's own pages are in platform::Addresses.
 inline constexpr std::u16string_view CR_CREATOR_NAME = u"Brisolde の開発者たち";
 inline constexpr std::u16string_view CR_FONT_NAME = u"MotoyaLMaru(MOTOYA/Apache-2.0)";
 inline constexpr std::u16string_view CR_FONT_URL = u"http://www.motoya.co.jp/";
 inline constexpr std::u16string_view CR_BG_NAME = u"このゲームのための描きおろし";
-inline constexpr std::u16string_view CR_BG_URL = u"" BRISOLDE_SITE_PAGE("/game/brisolde/");
 inline constexpr std::u16string_view CR_BGM_NAME = u"オリジナル曲／音源 FluidR3Mono(MIT)";
 inline constexpr std::u16string_view CR_BGM_URL = u"https://musescore.org/en/node/41521";
 inline constexpr std::u16string_view CR_CREDIT_NAME = u"";
-inline constexpr std::u16string_view CR_CREDIT_URL = u"" BRISOLDE_SITE_PAGE("/privacy.html");
-inline constexpr std::u16string_view HOME_URL = u"" BRISOLDE_SITE_PAGE("/");
 
 // World-map points at which maps lie.
 inline constexpr int P_DEML = 5;
