@@ -11,14 +11,14 @@
 namespace WindowRules {
 
 template <class Window>
-Window& Made(std::unique_ptr<Window>& slot) {
+Window& Made(LazyPtr<Window>& slot) {
     if (!slot) slot = std::make_unique<Window>();
     return *slot;
 }
 
 // Opens a window that the caller knows to be closed, on top and with the focus.
 template <class Window, class... Args>
-Window& Restart(std::unique_ptr<Window>& slot, Args&&... args) {
+Window& Restart(LazyPtr<Window>& slot, Args&&... args) {
     Window& window = Made(slot);
     window.Open(std::forward<Args>(args)...);
     Sys().EntryWindow(window);
@@ -27,20 +27,20 @@ Window& Restart(std::unique_ptr<Window>& slot, Args&&... args) {
 
 // Takes an open window away without its closing animation.
 template <class Window>
-void Remove(const std::unique_ptr<Window>& slot) {
+void Remove(const LazyPtr<Window>& slot) {
     if (slot && slot->IsOpen()) slot->Delete();
 }
 
 // Opens the window anew, whatever it shows now.
 template <class Window, class... Args>
-Window& Reopen(std::unique_ptr<Window>& slot, Args&&... args) {
+Window& Reopen(LazyPtr<Window>& slot, Args&&... args) {
     Remove(slot);
     return Restart(slot, std::forward<Args>(args)...);
 }
 
 // Leaves an open window as it is. True if it opened the window.
 template <class Window, class... Args>
-bool OpenIfClosed(std::unique_ptr<Window>& slot, Args&&... args) {
+bool OpenIfClosed(LazyPtr<Window>& slot, Args&&... args) {
     if (slot && slot->IsOpen()) return false;
     Restart(slot, std::forward<Args>(args)...);
     return true;
@@ -52,17 +52,17 @@ inline void MakeModal(CWin_Base& window) {
 }
 
 template <class Window>
-void Close(const std::unique_ptr<Window>& slot) {
+void Close(const LazyPtr<Window>& slot) {
     if (slot) slot->Close();
 }
 
 template <class Window>
-bool IsOpen(const std::unique_ptr<Window>& slot) {
+bool IsOpen(const LazyPtr<Window>& slot) {
     return slot && slot->IsOpen();
 }
 
 template <class Window>
-bool IsClosed(const std::unique_ptr<Window>& slot) {
+bool IsClosed(const LazyPtr<Window>& slot) {
     return !slot || slot->IsClose();
 }
 
