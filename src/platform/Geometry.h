@@ -20,6 +20,10 @@ struct RealRect {
     double w = 0;
     double h = 0;
 
+    static RealRect Of(const IntRect& rect) {
+        return {static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.w), static_cast<double>(rect.h)};
+    }
+
     bool IsEmpty() const { return w <= 0 || h <= 0; }
     bool Contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     RealRect Union(const RealRect& other) const;
