@@ -11,6 +11,8 @@ public:
     // Battle timers, idle animation, fade-in, then the state or routine: a frame set there wins over the idle one.
     void Move();
     void Anim();
+    // One step of a whirlwind that rises and fades; true when it has freed itself.
+    bool StormPattern();
     // Works out where the battle screen draws it, and uses up the one-frame offsets.
     void SetDispPos(int scrollX = 0, int scrollY = 0);
 

@@ -197,6 +197,7 @@ public:
     int m_nAttackLine = 0;
     CBChrWork* m_pContTgt = nullptr;    // locked target
     CBChrWork* m_pAttackTgt = nullptr;  // last one struck
+    CBChrWork* m_pSongTgt = nullptr;    // the second listener of a song
     int m_nRndAttackPos = 0;            // a cell or slot that one step picks for a later one
     int m_nAbiAttackKind = 0;           // the script that a copied skill runs
     int m_nAbiAttackDist = 0;           // and its length

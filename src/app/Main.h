@@ -273,7 +273,7 @@ public:
     int m_nBattleMode = 0;
     int m_nBtlEndCount = 0;
     int m_nAttackAll = 0;
-    std::vector<int> m_anLastAttackPos;  // by battle line
+    std::array<int, 13> m_anLastAttackPos{};  // by battle line
     bool m_bPersonRunaway = false;
     int m_nBtlTutorialPos = 0;
     int m_nLastRevivePosP = 0;
