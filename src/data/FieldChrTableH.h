@@ -1,18 +1,7 @@
-// The layout of a map's placement rows. The kinds they place are named in data/Kind.h.
+// The values of a map's placement rows (WorldData::Row). The kinds they place are named in data/Kind.h.
 #pragma once
 
 namespace FieldChrTableH {
-
-// Row i of a map becomes field work 202 + i.
-struct Row {
-    int kind = 0;
-    int x = 0;  // in map squares; only even squares can be touched
-    int y = 0;
-    int event = 0;  // local event number, NEV or CRY
-    int flag = 0;   // the gate: the row is done once this flag is set
-};
-
-inline constexpr int MAX_ROWS = 42;
 
 // Gates.
 inline constexpr int NT = 524288;    // added to a flag: done while it is clear
