@@ -17,16 +17,4 @@ inline constexpr int UPMODE_MOVE = 0;    // the heroine enters it
 inline constexpr int UPMODE_UPDATE = 1;  // it is refreshed under her
 inline constexpr int UPMODE_LOAD = 2;    // a saved game is continued
 
-// The mixes of materials that grains are drawn from.
-inline constexpr int MAT_NORMAL = 0;
-inline constexpr int MAT_UKON = 1;
-inline constexpr int MAT_SIDEN = 2;
-inline constexpr int MAT_BORN = 3;
-inline constexpr int MAT_TAIL = 4;
-inline constexpr int MAT_SEED = 5;
-inline constexpr int MAT_FIRE = 6;
-inline constexpr int MAT_WATER = 7;
-inline constexpr int MAT_WIND = 8;
-inline constexpr int MAT_NIKU = 9;
-
 }  // namespace FieldChrTableH

@@ -80,9 +80,13 @@ void BallLightning(CBChrWork& work) {
     if (StrikeOnce(work)) PlayerLib::ThunderDamage();
 }
 
-void SpikeTrap(CBChrWork& work) { RunSpikes(work, {.rising = 16, .up = 20, .sinking = 29, .down = 33}); }
+void SpikeTrap(CBChrWork& work) {
+    RunSpikes(work, {.rising = 16, .up = 20, .sinking = 29, .down = 33});
+}
 
-void FastSpikeTrap(CBChrWork& work) { RunSpikes(work, {.rising = 10, .up = 13, .sinking = 18, .down = 20}); }
+void FastSpikeTrap(CBChrWork& work) {
+    RunSpikes(work, {.rising = 10, .up = 13, .sinking = 18, .down = 20});
+}
 
 void WhirlwindVent(CBChrWork& work) {
     constexpr int INTERVAL = 32;
@@ -101,7 +105,7 @@ void WhirlwindVent(CBChrWork& work) {
 void Whirlwind(CBChrWork& work) {
     constexpr int FIRST_HURTING = 6;
     constexpr int LAST_HURTING = 20;
-    if (STORMCALL) return;
+    if (work.StormPattern()) return;
     if (work.m_nCount < FIRST_HURTING || work.m_nCount > LAST_HURTING || !StrikeOnce(work)) return;
     PlayerLib::WindDamage();
     DefLib::PlaySound(Def::SE_STAB);
@@ -114,7 +118,7 @@ void FieldFire(CBChrWork& work) {
     for (int i = 0; i < 2; ++i) {
         CBChrWork* puff = EfcLib::CreateFieldEffect(GAME::EFC_FIRE_CHILD, work.m_nFieldXSqu, work.m_nFieldYSqu);
         if (!puff) continue;
-        puff->m_nChrH = Img::PIC33 + DefLib::Rand(PUFF_PICTURES);
+        puff->m_nChrH = Img::RedFlame + DefLib::Rand(PUFF_PICTURES);
         puff->m_nFieldXDot = DefLib::Rand(80) - 40;
         puff->m_nFieldYDot = DefLib::Rand(60) - 30;
     }

@@ -70,7 +70,8 @@ private:
     void StartEvent(int label);  // -1: the interpreter has been started already
     void Frame_FieldEvent();
     void Frame_Field();
-    bool Frame_MainMenu();
+    bool IsOnField() const;
+    void Frame_MainMenu();
     void DrawMap();
     bool BattleFrame();
     static void LookPlayer();
@@ -83,9 +84,11 @@ private:
     bool m_bBackupSave = false;
 
     // The pointer, the pad and the keys on the field: SceneInput.cpp.
-    void InputMove();
+    void InputMove() const;
     void InputPos();
     void InputWalk();
+    void InputMenu();
+    void StartWalkTo(int xSqu, int ySqu);
     bool WalkKeyboard();
     int GetWalkKeyCode();
     bool IsKeyMoveRemoval();
@@ -105,6 +108,7 @@ private:
     void WalkRoute_Check();
     void WalkPlayer();
     void EndStep();
+    bool IsOnRoute() const;
     void EndWalk() { m_bReqStop = true; }
     bool CheckWalkEvent(int code);
     bool CheckGroundEvent();

@@ -26,15 +26,25 @@ constexpr int DEAD_FRAMES = 18;
 constexpr int DEAD_FADE_AT = 48;
 constexpr int DEAD_END_AT = 72;
 
-CBChrWork& Heroine() { return *Sys().m_pBFieldPlayer; }
+CBChrWork& Heroine() {
+    return *Sys().m_pBFieldPlayer;
+}
 
-int ChipUnderfoot() { return MapTable::Get(Heroine().GetFieldXSqu(), Heroine().GetFieldYSqu()); }
+int ChipUnderfoot() {
+    return MapTable::Get(Heroine().GetFieldXSqu(), Heroine().GetFieldYSqu());
+}
 
-int XAhead(int code) { return Heroine().GetFieldXSqu() + StepOf(code).dx * CELL; }
+int XAhead(int code) {
+    return Heroine().GetFieldXSqu() + StepOf(code).dx * CELL;
+}
 
-int YAhead(int code) { return Heroine().GetFieldYSqu() + StepOf(code).dy * CELL; }
+int YAhead(int code) {
+    return Heroine().GetFieldYSqu() + StepOf(code).dy * CELL;
+}
 
-bool IsSolid(const CBChrWork& work) { return !work.GetFlag(Def::BCHR_NOATARI); }
+bool IsSolid(const CBChrWork& work) {
+    return !work.GetFlag(Def::BCHR_NOATARI);
+}
 
 void CheckLava() {
     if (!MapTable::IsLava(ChipUnderfoot())) return;
@@ -121,7 +131,9 @@ void CScena_MainMenu::EndStep() {
     }
 }
 
-bool CScena_MainMenu::IsOnRoute() const { return !m_bKeyboardMove && Sys().m_FieldRoute->IsExist(); }
+bool CScena_MainMenu::IsOnRoute() const {
+    return !m_bKeyboardMove && Sys().m_FieldRoute->IsExist();
+}
 
 // Turns her to the direction. True when a solid work stands there; that ends the walk and starts the work's event.
 bool CScena_MainMenu::CheckWalkEvent(int code) {
@@ -146,7 +158,8 @@ bool CScena_MainMenu::CheckWalkEvent(int code) {
 bool CScena_MainMenu::CheckWall(int code) {
     for (int dy = 0; dy < CELL; ++dy) {
         for (int dx = 0; dx < CELL; ++dx) {
-            if (MapTable::GetHitCode(MapTable::Get(XAhead(code) + dx, YAhead(code) + dy)) != MapTable::NONE) return true;
+            if (MapTable::GetHitCode(MapTable::Get(XAhead(code) + dx, YAhead(code) + dy)) != MapTable::NONE)
+                return true;
         }
     }
     return false;
@@ -191,7 +204,7 @@ void CScena_MainMenu::StartFieldDead() {
     m_nDeadCount = 0;
     if (!Sys().m_pBFieldPlayer) return;  // a script may ask for it on the world map
     CBChrWork& heroine = Heroine();
-    heroine.m_nChrH = Img::PIC135;
+    heroine.m_nChrH = Img::PerukaTumbling;
     heroine.m_nChrL = 0;
     heroine.m_nChrV = PLAYER_DEAD_PATTERN[heroine.m_nVect & 3];
     heroine.ResetFlag(Def::BCHR_FLIPH);

@@ -59,7 +59,9 @@ constexpr std::array<Marker, 32> POINT_LIST = {{
 // clang-format on
 
 // Indoors, the point at which the place lies.
-int GetPoint() { return PlayerLib::IsWorldMap() ? PlayerLib::GetPos() : UTF8::GetPos(PlayerLib::GetMap()); }
+int GetPoint() {
+    return PlayerLib::IsWorldMap() ? PlayerLib::GetPos() : UTF8::GetPos(PlayerLib::GetMap());
+}
 
 // Moves the field's view to a position in half pixels.
 void SetScrollPos(double x, double y) {
@@ -105,7 +107,7 @@ void DrawMarker(CChrWork& canvas, const Marker& marker, int left, int top) {
 
 void CWin_WorldMap::OpenWindow() {
     MouseLib::EndClick();
-    DefaultOpenPixel(WIN_XPOS, WIN_YPOS, WIN_WIDTH, WIN_HEIGHT, MODE_LT);
+    DefaultOpenPixel(WIN_XPOS, WIN_YPOS, WIN_WIDTH, WIN_HEIGHT, MODE_LT, F_CLOSE_BTN);
     CreateText(1, ALIGN_LEFT);
     InitButton(BTN_COUNT);
     SetArrange(std::array{
@@ -214,10 +216,15 @@ void CWin_WorldMap::DrawWorldMap() {
 
 void WinLib::OpenWorld() {
     CWin_WorldMap& window = WindowRules::Made(Sys().m_winWorld);
+    if (window.IsOpen()) return;
     Sys().EntryWindow(window);
     window.OpenWindow();
 }
 
-void WinLib::CloseWorld() { WindowRules::Close(Sys().m_winWorld); }
+void WinLib::CloseWorld() {
+    WindowRules::Close(Sys().m_winWorld);
+}
 
-bool WinLib::IsCloseWorld() { return WindowRules::IsClosed(Sys().m_winWorld); }
+bool WinLib::IsCloseWorld() {
+    return WindowRules::IsClosed(Sys().m_winWorld);
+}
