@@ -180,13 +180,14 @@ inline constexpr std::u16string_view CR_BGM = u"★ＢＧＭ";
 inline constexpr std::u16string_view CR_CREDIT = u"★プライバシーポリシー";
 
 // Credits window: names and addresses. The game's own pages are in platform::Addresses.
-inline constexpr std::u16string_view CR_CREATOR_NAME = u"Brisolde の開発者たち";
+inline constexpr std::u16string_view CR_CREATOR_NAME = u"Brisolde Project";
 inline constexpr std::u16string_view CR_FONT_NAME = u"MotoyaLMaru(MOTOYA/Apache-2.0)";
 inline constexpr std::u16string_view CR_FONT_URL = u"http://www.motoya.co.jp/";
 inline constexpr std::u16string_view CR_BG_NAME = u"このゲームのための描きおろし";
-inline constexpr std::u16string_view CR_BGM_NAME = u"オリジナル曲／音源 FluidR3Mono(MIT)";
+inline constexpr std::u16string_view CR_BGM_NAME = u"音源 FluidR3Mono(MIT)";
 inline constexpr std::u16string_view CR_BGM_URL = u"https://musescore.org/en/node/41521";
 inline constexpr std::u16string_view CR_CREDIT_NAME = u"";
+inline constexpr std::u16string_view CR_NO_PRIVACY_PAGE = u"このゲームは個人情報を集めません";
 
 // World-map points at which maps lie.
 inline constexpr int P_DEML = 5;

@@ -29,7 +29,7 @@ inline constexpr int BG_DUNGEON = 53;
 inline constexpr int BG_ICE = 279;
 inline constexpr int BG_FIRE = 356;
 
-// Portraits: rows of the message window's portrait table.
+// Portraits: rows of data/Portraits.cpp. The odd number after a portrait's is its mirror image.
 inline constexpr int MCHR_NONE = -1;
 inline constexpr int MCHR_BRIS = 0;
 inline constexpr int MCHR_VALC = 2;
@@ -39,6 +39,20 @@ inline constexpr int MCHR_SILF = 8;
 inline constexpr int MCHR_KING = 10;
 inline constexpr int MCHR_MEGAMI = 12;
 inline constexpr int MCHR_DWARF = 14;
+inline constexpr int MCHR_HEBINA = 16;
+inline constexpr int MCHR_FUGUCHIRI = 18;
+inline constexpr int MCHR_DANGOMU = 20;
+inline constexpr int MCHR_KAGUYA = 22;
+inline constexpr int MCHR_SARUMIN = 24;
+inline constexpr int MCHR_UNIKO = 26;
+inline constexpr int MCHR_SUIKA = 28;
+inline constexpr int MCHR_CAKE = 30;
+inline constexpr int MCHR_PUYO = 33;
+inline constexpr int MCHR_PUYO_HURT = 34;
+inline constexpr int MCHR_MAYOR = 36;
+inline constexpr int MCHR_DEMON_KING = 66;
+inline constexpr int MCHR_DRAGON = 74;
+inline constexpr int MCHR_CAT = 89;
 
 // The behaviour routines that open a door, lower a block and lift the sacred barrier.
 inline constexpr int ALGO_DOOR = 26;

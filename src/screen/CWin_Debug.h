@@ -12,5 +12,4 @@ public:
     void StopMessage(std::u16string_view text) { SetText(0, text); }
 
     void Frame() override;
-    void Draw() override {}
 };

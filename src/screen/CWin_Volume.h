@@ -12,7 +12,7 @@ public:
     void Frame() override;
 
 private:
-    void CreateBmpArea();
+    static void DrawBars(CChrWork& radio, int count);
 
     int m_nSelect = 0;
 };

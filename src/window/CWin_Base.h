@@ -108,6 +108,8 @@ public:
     static bool IsEnter();
     static bool IsSpace();
     static bool IsKeyAll();
+    // The key is newly down; takes the press.
+    static bool TakeKey(int code);
     // Drops the latched click and the keys that are down.
     static void ClearKey();
     // The button whose push is reported in this frame, three frames after the tap.
@@ -212,7 +214,6 @@ private:
     void StepOpening();
     void StepClosing();
     void ShowStep();
-    void ClearFrame();
     int Within(int position, int size) const;
 
     Mode m_nMode = MODE_NONE;

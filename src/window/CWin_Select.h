@@ -49,7 +49,6 @@ private:
     void Select(int x, int y);
     void LightByPointer(int row);
     bool ChooseByClick(bool overRow);
-    void Decide(int row);
 
     void Scroll();
     void ScrollTo(double position);

@@ -1,0 +1,63 @@
+#include "data/Portraits.h"
+
+#include <algorithm>
+
+#include "data/EventDef.h"
+#include "data/Pictures.h"
+
+namespace Portraits {
+namespace {
+
+using namespace EventDef;
+
+// To add a speaker, give it a free even number in EventDef.h and a row here.
+// clang-format off
+constexpr Clip IMAGE_CLIP_TABLE[] = {
+    // number         picture                   x    y    w   h
+    {MCHR_BRIS,       Img::Peruka,             13,   1,  28, 31},
+    {MCHR_VALC,       Img::Varuna,             22,   4,  34, 38},
+    {MCHR_VALC + 1,   Img::Varuna,              4,   4,  52, 38, true},
+    {MCHR_KAMA,       Img::Kamachi,             4,   0,  52, 42},
+    {MCHR_MANA,       Img::Mana,                8,   0,  44, 38},
+    {MCHR_SILF,       Img::Sylphy,              8,   0,  44, 38},
+    {MCHR_KING,       Img::CoinKing,            8,   0,  44, 38},
+    {MCHR_MEGAMI,     Img::GoddessStatue,      10,   0,  60, 44},
+    {MCHR_DWARF,      Img::Dwarf,               8,   0,  44, 44},
+    {MCHR_HEBINA,     Img::Hebina,              8,   0,  44, 38},
+    {MCHR_FUGUCHIRI,  Img::Fuguchiri,           4,   0,  52, 46},
+    {MCHR_DANGOMU,    Img::Dangomu,             4,   0,  52, 43},
+    {MCHR_KAGUYA,     Img::Kaguya,              8,   0,  44, 38},
+    {MCHR_SARUMIN,    Img::Sarumin,             8,   0,  44, 42},
+    {MCHR_UNIKO,      Img::Uniko,               4,   0,  52, 42},
+    {MCHR_SUIKA,      Img::LordSuika,           4,   0,  52, 46},
+    {MCHR_CAKE,       Img::Cake,                4,   0,  52, 48},
+    {MCHR_PUYO,       Img::Puyo,               12,  12,  33, 23},
+    {MCHR_PUYO_HURT,  Img::Puyo,               12, 163,  33, 23},
+    {MCHR_MAYOR,      Img::Mayor,               8,   0,  44, 38},
+    {MCHR_DEMON_KING, Img::DemonKingPortrait,  29,  12, 111, 92},
+    {MCHR_DRAGON,     Img::Dragon,            115,   2, 160, 78},
+    {MCHR_CAT,        Img::Cat,                 4,   0,  17, 17},
+};
+// clang-format on
+
+std::optional<Clip> Row(int number) {
+    const Clip* row = std::ranges::find(IMAGE_CLIP_TABLE, number, &Clip::number);
+    if (row == std::end(IMAGE_CLIP_TABLE)) return std::nullopt;
+    return *row;
+}
+
+}  // namespace
+
+std::span<const Clip> Rows() {
+    return IMAGE_CLIP_TABLE;
+}
+
+std::optional<Clip> Find(int number) {
+    std::optional<Clip> clip = Row(number);
+    if (clip || number % 2 != 1) return clip;
+    clip = Row(number - 1);
+    if (clip) clip->mirrored = !clip->mirrored;
+    return clip;
+}
+
+}  // namespace Portraits
