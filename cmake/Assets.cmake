@@ -29,7 +29,7 @@ add_custom_command(
     COMMENT "Drawing the pictures")
 add_custom_command(
     OUTPUT ${ASSET_DIR}/sounds.stamp
-    COMMAND ${PYTHON} ${TOOLS_DIR}/sounds.py build ${ASSET_DIR} --soundfont ${SOUNDFONT_FILE}
+    COMMAND ${PYTHON} ${TOOLS_DIR}/sounds.py ${ASSET_DIR} --soundfont ${SOUNDFONT_FILE}
     COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_DIR}/sounds.stamp
     DEPENDS ${SOUND_SOURCES} ${TOOL_SOURCES}
     COMMENT "Rendering the sounds")
@@ -46,3 +46,5 @@ add_custom_target(contact-sheets
     COMMAND ${PYTHON} ${TOOLS_DIR}/pictures.py sheets ${ASSET_DIR} ${CMAKE_BINARY_DIR}/contact-sheets
     COMMENT "Laying out ${CMAKE_BINARY_DIR}/contact-sheets")
 add_dependencies(contact-sheets assets)
+
+add_test(NAME Sounds.MeasureUp COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tests/tools/measure_sounds.py ${ASSET_DIR})
