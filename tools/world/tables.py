@@ -1,0 +1,71 @@
+"""What the compiler needs to know of the game's tables, read from their sources, which hold one row to a line."""
+
+import functools
+import re
+from typing import NamedTuple
+
+from . import names
+
+# The one stretch of road with a script, and so without encounters: the fork before the adventurers' tower.
+SCRIPTED_ROADS = (15,)
+
+
+class Command(NamedTuple):
+    operands: list
+    yields: bool
+    builds: bool
+
+
+class Place(NamedTuple):
+    name: str
+    event_file: int
+    backdrop: int
+
+
+class Point(NamedTuple):
+    name: str
+    is_named: bool  # a town or a dungeon, as opposed to a stretch of road or sea
+    neighbours: frozenset
+
+
+def _read(path):
+    return (names.SOURCES / path).read_text(encoding="utf-8")
+
+
+@functools.cache
+def commands():
+    notes = re.findall(r"int (\w+) = \d+; *// \((.*)\) ?(\w*)", _read("data/Cmd.h"))
+    return {name: Command(operands.split(), tag == "yields", tag == "builds") for name, operands, tag in notes}
+
+
+@functools.cache
+def places():
+    """By map number."""
+    rows = re.findall(r'\{u"(.*)", *(\d+),[^,]*,[^,]*, *(?:EventDef::)?(\w+)\}', _read("data/MapParam.cpp"))
+    return [Place(name, int(event_file), names.lookup("backdrop", backdrop)) for name, event_file, backdrop in rows]
+
+
+@functools.cache
+def points():
+    """By point number."""
+    rows = re.findall(r'\{(\w+), u"(.*)",.*?(\{\{.*)', _read("data/PointTable.cpp"))
+    return [Point(name, icon not in ("PT", "SE", "S2"), frozenset(re.findall(r"\{(\d+),", paths)))
+            for icon, name, paths in rows]
+
+
+def _kinds_with(text):
+    if not (names.SOURCES / "data/KindRows.cpp").exists():  # TODO: drop once the table is in
+        return set(range(525))
+    rows = re.findall(r"\{Kind::(\w+), (.*)", _read("data/KindRows.cpp"))
+    return {names.lookup("kind", name) for name, row in rows if text in row}
+
+
+@functools.cache
+def fighters():
+    """The sprite kinds that have battle stats."""
+    return _kinds_with("Stat::")
+
+
+@functools.cache
+def passable_kinds():
+    return _kinds_with("PASSABLE")
