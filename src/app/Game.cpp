@@ -4,16 +4,16 @@
 #include "app/CLoadManage.h"
 #include "app/DefLib.h"
 #include "app/Main.h"
+#include "data/Pictures.h"
 #include "platform/Browser.h"
 
 namespace {
 
-constexpr int CREDIT_SYMBOL = 92;
 constexpr int CREDIT_MARGIN = 16;
 
 }  // namespace
 
-Game::Game(platform::Machine& machine, int execMode) : m_Credit(DefLib::GetSymbolID(CREDIT_SYMBOL)) {
+Game::Game(platform::Machine& machine, int execMode) : m_Credit(DefLib::GetSymbolID(Sym::CreditClip)) {
     Def::EXECMODE = execMode;
     m_Main = std::make_unique<Main>(machine);
     m_Main->SetScreenSize(machine.screenWidth, machine.screenHeight);

@@ -14,6 +14,7 @@
 #include "base/StrLib.h"
 #include "battle/BattleLib.h"
 #include "data/EventFlag.h"
+#include "data/Pictures.h"
 #include "display/CChrManage.h"
 #include "display/CFade.h"
 #include "field/CScena_MainMenu.h"
@@ -27,8 +28,6 @@
 
 namespace GameLib {
 namespace {
-
-constexpr int MATERIAL_PICTURE = 247;
 
 bool IsWeb() {
     return Def::EXECMODE == Def::EXECMODE_WEB;
@@ -181,7 +180,7 @@ void ClearBChrWork(int first, int last) {
 
 void ClearBChrWork_NoMaterial(int first, int last) {
     for (CBChrWork& work : Sys().m_BChr->Slots(first, last)) {
-        if (work.m_nChrH != MATERIAL_PICTURE) work.Delete();
+        if (work.m_nChrH != Img::Grains) work.Delete();
     }
 }
 
