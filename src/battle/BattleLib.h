@@ -46,6 +46,7 @@ void SetDefaultParty(bool all = false, std::span<const int> mask = {});
 void SetPlayerParty();
 bool IsPlayerPosMons(const CPObj_Mons& member);
 void StartSummon();
+void StartSummon_Dole(CBChrWork& owner);  // its doll, if it has the ability
 void EndBattle();
 void UpdateResultParam();
 void ClearEffectWork();

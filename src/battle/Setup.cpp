@@ -39,16 +39,6 @@ void ClearParty(int setting) {
     Sys().m_BChr->ClearBtlPrmNo(Def::START_P1_BWORK, Def::END_P1_BWORK);
 }
 
-void StartSummon_Dole(CBChrWork& owner) {
-    const int power = owner.GetAbility(AbiTable::K_DORU);
-    if (power == 0) return;
-    CBChrWork* doll = Sys().m_BChr->CreateWork(Def::BSEARCH_EFFECT, Kind::Doll, owner.m_nXPos + 20, owner.m_nYPos + 12);
-    if (doll == nullptr) return;
-    doll->m_pParent = &owner;
-    doll->m_nWork1 = power;
-    owner.m_pParent = doll;
-}
-
 }  // namespace
 
 void Start(int mode) {
@@ -117,6 +107,16 @@ void SetPlayerParty() {
 bool IsPlayerPosMons(const CPObj_Mons& member) {
     return IsPlayerPos(member.m_nBtlPos) ||
            (Sys().m_nBattlePartys == EventDef::PS_PLAYER && member.GetBtlPrm() == CBtlPrm::BTLPRMNO_BRIS);
+}
+
+void StartSummon_Dole(CBChrWork& owner) {
+    const int power = owner.GetAbility(AbiTable::K_DORU);
+    if (power == 0) return;
+    CBChrWork* doll = Sys().m_BChr->CreateWork(Def::BSEARCH_EFFECT, Kind::Doll, owner.m_nXPos + 20, owner.m_nYPos + 12);
+    if (doll == nullptr) return;
+    doll->m_pParent = &owner;
+    doll->m_nWork1 = power;
+    owner.m_pParent = doll;
 }
 
 void StartSummon() {

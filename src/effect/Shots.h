@@ -6,6 +6,8 @@ class CBChrWork;
 
 namespace Action {
 
+inline constexpr int AIM_HEIGHT = 30;  // how far above the feet a shot is aimed
+
 CBChrWork* CreateShotAngle(CBChrWork& owner, int kind, double x, double y, int heading);
 
 // From the top of the launcher's picture, `forward` pixels toward the owner's foes and moved by (dx, dy), aimed a

@@ -21,7 +21,7 @@ bool FloorFreeze(CBChrWork& self);
 void AttackPoison(CBChrWork& self, int effect, int rate, double x, double y);
 bool AttackPara(CBChrWork& self, CBChrWork* target, int effect, int rate, bool reflect = true);
 CBChrWork* AttackFreeze(CBChrWork& self, CBChrWork* target, int power, int attribute, int rate);
-void AttackYarn(CBChrWork& self, CBChrWork* target, int effect, int rate);
+void AttackYarn(CBChrWork* target, int effect, int rate);  // neither reflected nor shielded
 void AttackKinoko(CBChrWork& self, CBChrWork* target, int frames);
 void AttackIfu(CBChrWork& self, CBChrWork* target, bool reflect);
 void AttackDeath(CBChrWork& self, CBChrWork* target);

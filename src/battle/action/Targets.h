@@ -1,15 +1,11 @@
 // The searches by which an action picks whom it is for. All of them go through a side in slot order.
 #pragma once
 
-#include <span>
+#include <vector>
 
 class CBChrWork;
 
 namespace Action {
-
-// All twenty slots of a side, in use or not.
-std::span<CBChrWork> Foes(const CBChrWork& self);
-std::span<CBChrWork> Allies(const CBChrWork& self);
 
 bool IsHittable(const CBChrWork* chr);
 // In use and not dead; unlike a hittable one, it may be hidden or still fading in.
@@ -17,9 +13,15 @@ bool IsAlive(const CBChrWork* chr);
 // The work whose slot number a routine keeps in one of its work values; null for -1.
 CBChrWork* WorkInSlot(double slot);
 
+// Self's hittable allies (self among them), and its foes that are alive, each in a random order.
+std::vector<CBChrWork*> ShuffledAllies(const CBChrWork& self);
+std::vector<CBChrWork*> ShuffledFoes(const CBChrWork& self);
+
 // A hittable foe at random, or null.
 CBChrWork* SearchRandomTarget(const CBChrWork& self);
-// The same, but if possible one that is not poisoned, that has no death countdown, that has one.
+// A living foe at random, or null.
+CBChrWork* SearchAliveTarget(const CBChrWork& self);
+// A hittable foe, but if possible one that is not poisoned, that has no death countdown, that has one.
 CBChrWork* SearchPoisonTarget(const CBChrWork& self);
 CBChrWork* SearchKinokoTarget(const CBChrWork& self);
 CBChrWork* SearchKinokoLimitTarget(const CBChrWork& self);
