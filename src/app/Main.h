@@ -174,6 +174,7 @@ public:
     LazyPtr<CWin_Volume> m_winVol;
     LazyPtr<CWin_Debug> m_winDebug;
     LazyPtr<CWin_Slip> m_winPlace;
+    LazyPtr<CWin_Slip> m_winSaveError;
     LazyPtr<CWin_Help> m_winHelp;
     LazyPtr<CWin_Zukan> m_winZukan;
     LazyPtr<CWin_SysHelp> m_winSlipHelp;

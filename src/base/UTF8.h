@@ -35,6 +35,7 @@ inline constexpr std::u16string_view TW_TITLE = u"のんびり冒険ＲＰＧ、
 
 // Fatal errors and damaged slots.
 inline constexpr std::u16string_view ERROR_STOP = u"★致命的なエラーが発生しました。";
+inline constexpr std::u16string_view SAVE_FAILED = u"セーブに失敗しました。";
 inline constexpr std::u16string_view BACKUP_ERR1 = u"セーブデータが破損しています";
 inline constexpr std::u16string_view BACKUP_ERR2 = u"バックアップデータから復帰します";
 

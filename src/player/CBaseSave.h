@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ public:
     bool IsExistSaveData() const { return m_bExistCookie; }
 
     void SaveStart();
-    // False if nothing was written; the stored copy is then as it was.
+    // False if nothing was written; the stored copy is then as it was, and the player has been told.
     bool Save();
     void LoadStart();
 
@@ -57,6 +58,13 @@ protected:
     // Whether a pop has run past the end of the record.
     bool IsOverrun() const { return m_nLoadPtr > m_aArray.size(); }
 
+    // The record that was just read is unusable: its file is set aside before anything is written over it.
+    void MarkDamaged();
+    // Tells the player, and standard error, why nothing was written.
+    void ReportFailure(std::string_view reason) const;
+    // Whether a push since SaveStart was out of range.
+    bool IsSpoiled() const { return m_bError; }
+
     std::string m_strCookieName;
     bool m_bExistCookie = false;
     int m_nFileNo = -1;
@@ -67,6 +75,7 @@ private:
     std::int64_t PopUnits(int count);
 
     std::vector<int> m_aArray;
+    std::set<std::string> m_astrDamaged;  // names in the store that are yet to be set aside
     std::size_t m_nLoadPtr = 0;
     int m_nRand = 0;        // the key of the text last written or read
     bool m_bError = false;  // a push was out of range

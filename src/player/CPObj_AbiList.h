@@ -17,6 +17,7 @@ public:
     // Replaces the contents of the set with these abilities.
     void SetList(CAbility& set) const;
 
+    bool IsInRange() const;
     void Save(CBaseSave& slot) const override;
     bool Load(CBaseSave& slot) override;
 

@@ -9,6 +9,6 @@ public:
     virtual ~CPObj_Base() = default;
 
     virtual void Save(CBaseSave& slot) const = 0;
-    // False if the record is damaged: a wrong header, or a value that the game cannot have written.
+    // False if the record is damaged: it has a wrong header, or is not in range.
     virtual bool Load(CBaseSave& slot) = 0;
 };

@@ -17,6 +17,7 @@ public:
     // Takes all or nothing. Stops the game on a number that names no item, or a negative count.
     bool Sub(int item, int count);
 
+    bool IsInRange() const;
     void Save(CBaseSave& slot) const override;
     bool Load(CBaseSave& slot) override;
 

@@ -84,6 +84,7 @@ public:
     void TogeDamage();
     void FieldDamage(double ratio);
 
+    bool IsInRange() const;
     void Save(CBaseSave& slot) const override;
     bool Load(CBaseSave& slot) override;
 
@@ -101,5 +102,4 @@ public:
 
 private:
     void UpdateEquip();
-    bool IsInRange() const;
 };

@@ -94,8 +94,14 @@ public:
     CPObj_Time m_timTweet;
 
 private:
+    // The member place of a sprite kind, or -1 for one that cannot join.
+    static int GetPartyPlace(int kind);
+
     void SetFileName(bool backup);
+    void PushRecord();
     bool PopRecord();
+    // Whether every value can be used as it is. What fails this is neither loaded nor written.
+    bool IsInRange() const;
     int SearchBtlPos(int start) const;
 
     bool m_bBackup = false;

@@ -81,6 +81,9 @@ void OpenNumber();
 void UpdateNumber();
 void DeleteNumber();
 
+// Tells the player for a few seconds that a save failed. It takes neither the focus nor any input.
+void OpenSaveError();
+
 // The digit keypad.
 void OpenInput();
 int GetInput();  // the digit, once; else -1
