@@ -161,6 +161,7 @@ void CPObj_Mons::CreateBChrWork(CBChrWork& work) {
     CBChrPrm::Set(work, m_nPrmNo);
     work.SetBattlePos(m_nBtlPos);
     work.CopyBtlParam(m_BtlPrm);
+    work.InitTurnCount();  // the head start depends on the agility just copied
     work.m_nLimitMode = m_nLimitMode;
 }
 
