@@ -1,0 +1,94 @@
+#include "data/PointTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "base/Def.h"
+#include "data/WorldData.h"
+
+namespace {
+
+using namespace PointTable;
+using Pair = std::pair<int, int>;
+
+std::vector<int> Neighbours(int point) {
+    std::vector<int> points;
+    for (int slot = 0; slot < MAX_CONNECT && GetConnectPos(point, slot) != -1; ++slot) {
+        points.push_back(GetConnectPos(point, slot));
+    }
+    return points;
+}
+
+// Each end's flag, by (from, to).
+std::map<Pair, int> Paths() {
+    std::map<Pair, int> paths;
+    for (int point = 0; point < POINT_COUNT; ++point) {
+        int slot = 0;
+        for (const int to : Neighbours(point)) paths.emplace(Pair{point, to}, GetConnectFlag(point, slot++));
+    }
+    return paths;
+}
+
+TEST(PointTable, EveryPathIsListedAtBothEnds) {
+    const auto paths = Paths();
+    std::set<Pair> lopsided;
+    for (const auto& [ends, flag] : paths) {
+        const auto back = paths.find({ends.second, ends.first});
+        ASSERT_NE(back, paths.end()) << ends.first << " to " << ends.second;
+        EXPECT_NE(ends.first, ends.second);
+        if (ends.first < ends.second && back->second != flag) lopsided.insert(ends);
+    }
+    EXPECT_EQ(paths.size(), 2 * 237U);
+    EXPECT_EQ(lopsided, (std::set<Pair>{{82, 83}, {82, 84}}));
+}
+
+TEST(PointTable, OnlyTheLandBeyondTheLostWoodIsCutOff) {
+    std::set<int> reached = {0};
+    for (std::vector<int> open = {0}; !open.empty();) {
+        const int point = open.back();
+        open.pop_back();
+        for (const int next : Neighbours(point)) {
+            if (reached.insert(next).second) open.push_back(next);
+        }
+    }
+    for (int point = 0; point < POINT_COUNT; ++point) {
+        EXPECT_EQ(reached.contains(point), point < 172 || point > 179) << point;
+    }
+}
+
+TEST(PointTable, NoBoxesOverlapAndEveryNeighbourIsInView) {
+    const auto paths = Paths();
+    for (int a = 0; a < POINT_COUNT; ++a) {
+        for (int b = 0; b < a; ++b) {
+            const int dx = std::abs(GetXPosLoop(b, GetXPos(a)) - GetXPos(a));
+            const int dy = std::abs(GetYPosLoop(b, GetYPos(a)) - GetYPos(a));
+            EXPECT_TRUE(dx >= 96 || dy >= 96) << a << " overlaps " << b;
+            if (!paths.contains({a, b})) continue;
+            EXPECT_TRUE(dx <= Def::GAME_WIDTH / 2 - 94 && dy <= Def::GAME_HEIGHT / 2) << a << " is far from " << b;
+        }
+    }
+}
+
+TEST(PointTable, DirectionsTakeTheShortWayRoundTheWorld) {
+    EXPECT_EQ(GetVect(0, 1), 45);
+    EXPECT_EQ(GetVect(125, 145), 90);
+    EXPECT_EQ(GetVect(145, 125), 269);
+    EXPECT_NEAR(GetVect(100, 101), 90, 30);
+    EXPECT_NEAR(GetVect(108, 107), 180, 30);
+}
+
+TEST(PointTable, ShipsFloatAndTownsStandOnLand) {
+    const WorldData::Map& world = WorldData::Maps()[0];
+    ASSERT_EQ(world.width, WORLD_SQUARES);
+    ASSERT_EQ(world.height, WORLD_SQUARES);
+    for (int point = 0; point < POINT_COUNT; ++point) {
+        const int middle = (GetYSqu(point) + 1) * world.width + (GetXSqu(point) + 1) % world.width;
+        EXPECT_EQ(WorldData::Chips()[world.chips[middle]].ground == WorldData::Ground::Blocked, IsSea(point)) << point;
+    }
+}
+
+}  // namespace
