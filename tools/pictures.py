@@ -49,6 +49,8 @@ def library():
 
 def references(element):
     for inner in element.iter():
+        if inner.tag == f"{{{SVG}}}style":
+            yield from REFERENCE.findall(inner.text)
         for key, value in inner.attrib.items():
             if key.endswith("href") and value.startswith("#"):
                 yield value[1:]
@@ -64,8 +66,7 @@ def compose(entry):
     height = entry.height * entry.frames
     sheet = ET.Element(f"{{{SVG}}}svg", root.attrib, width=str(entry.width), height=str(height),
                        viewBox=f"0 0 {entry.width} {height}")
-    if PALETTE.exists():
-        ET.SubElement(sheet, f"{{{SVG}}}style").text = PALETTE.read_text(encoding="utf-8")
+    ET.SubElement(sheet, f"{{{SVG}}}style").text = PALETTE.read_text(encoding="utf-8")
     parts = ET.SubElement(sheet, f"{{{SVG}}}defs")
     sheet.extend([*root.findall(f"{{{SVG}}}style"), own[entry.group]] if entry.group else list(root))
 
@@ -112,8 +113,13 @@ def is_drawn(entry):
     return entry.path.exists() and (not entry.group or entry.group in load(entry.path)[1])
 
 
+def chosen(arguments):
+    return [entry for entry in manifest.read()
+            if re.search(arguments.only, f"{entry.stem} {entry.name} {entry.source}")]
+
+
 def build(arguments):
-    entries = manifest.read()
+    entries = chosen(arguments)
     environment = only_font(arguments.font, arguments.assets)
 
     def make(entry):
@@ -200,9 +206,8 @@ def sheets(arguments):
     for old in arguments.out.glob("*.png"):
         old.unlink()
     folders = {}
-    for entry in manifest.read():
-        if re.search(arguments.only, f"{entry.stem} {entry.name} {entry.source}"):
-            folders.setdefault(entry.source.split("/")[0], []).append(entry)
+    for entry in chosen(arguments):
+        folders.setdefault(entry.source.split("/")[0], []).append(entry)
     for folder, entries in folders.items():
         for number, (height, page) in enumerate(pages(tile(entry, arguments.assets) for entry in entries), 1):
             target = arguments.out / f"{folder}-{number:02}.png"
@@ -213,6 +218,7 @@ def sheets(arguments):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--only", default="", help="a pattern for the file name, name or source of the pictures")
     commands = parser.add_subparsers(required=True)
     command = commands.add_parser("build", help="rasterise whatever has changed")
     command.add_argument("assets", type=Path)
@@ -224,7 +230,6 @@ def main():
     command = commands.add_parser("sheets", help="lay out labelled contact sheets of what was built")
     command.add_argument("assets", type=Path)
     command.add_argument("out", type=Path)
-    command.add_argument("--only", default="", help="a pattern for the file name, name or source")
     command.set_defaults(run=sheets)
     arguments = parser.parse_args()
     try:
