@@ -167,24 +167,24 @@ namespace Sym {{
 """)
 
 
-PAGE_WIDTH, PAGE_HEIGHT, GAP, LABEL = 1600, 1200, 10, 14
+PAGE_WIDTH, PAGE_HEIGHT, GAP, LABEL = 820, 660, 6, 11
 
 
 def tile(entry, assets):
-    """The entry's frames side by side at the size the game shows them, under a label: width, height, SVG."""
-    zoom = min(1 if entry.is_symbol else 2, (PAGE_HEIGHT - 2 * GAP - LABEL) / entry.height)
+    """The entry's frames side by side, pixel for pixel where they fit, under a label: width, height, SVG."""
+    zoom = min(1, (PAGE_HEIGHT - 2 * GAP - LABEL) / entry.height)
     width, height = entry.width * zoom, entry.height * zoom
     across = max(1, min(entry.frames, int((PAGE_WIDTH - 2 * GAP) // (width + 2))))
     label = f"{entry.number} {entry.name}"
     png = base64.b64encode((assets / f"{entry.stem}.png").read_bytes()).decode()
     body = (f'<defs><image id="{entry.stem}" width="{width}" height="{height * entry.frames}" '
-            f'image-rendering="optimizeSpeed" href="data:image/png;base64,{png}"/></defs>'
-            f'<text y="{LABEL - 3}" font-size="12" fill="#fff">{label}</text>')
+            f'href="data:image/png;base64,{png}"/></defs>'
+            f'<text y="{LABEL - 3}" font-size="9" fill="#fff">{label}</text>')
     for frame in range(entry.frames):
         body += (f'<svg x="{frame % across * (width + 2)}" y="{LABEL + frame // across * (height + 2)}" '
                  f'width="{width}" height="{height}"><rect width="100%" height="100%" fill="#5d7a6c"/>'
                  f'<use href="#{entry.stem}" y="{-frame * height}"/></svg>')
-    return max(across * (width + 2), 7 * len(label)), LABEL + -(-entry.frames // across) * (height + 2), body
+    return max(across * (width + 2), 6 * len(label)), LABEL + -(-entry.frames // across) * (height + 2), body
 
 
 def pages(tiles):
