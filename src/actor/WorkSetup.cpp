@@ -36,6 +36,8 @@ void CBChrPrm::Set(CBChrWork& work, int kind) {
     work.m_nImgWidth = Img::INFO[row.picture].width;
     work.m_nImgHeight = Img::INFO[row.picture].height;
     CBtlPrm::Set(work, row.stat);
+    // InitBattle drew the gauge's head start from the agility of the slot's last occupant.
+    if (row.stat != Stat::None) work.InitTurnCount();
 }
 
 void CBtlPrm::Set(CBChrWork& work, int stat) {

@@ -240,6 +240,7 @@ public:
     int m_nMapMaterialCount = 0;
     int m_nEncount = 0;       // countdown to the next encounter, -1 where there are none
     int m_nEnemyArrange = 0;  // picks the formation variant
+    int m_nLastBG = 0;        // battle background of the place last checked for an encounter
     int m_nBGPalette = 100;   // background brightness asked for, in percent
     CFlag m_GameFlag;
     int m_nSwapCursor = 0;

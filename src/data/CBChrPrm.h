@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "data/Kind.h"
 
@@ -22,7 +21,7 @@ struct Row {
     int aria = 0;    // casting frame; a shot's attribute, a life or a variant
     int speed = 0;   // limit attack script; an effect's starting speed
     int stat = 0;    // row of CBtlPrm, 0 for none
-    std::uint32_t flags = 0;
+    int flags = 0;   // Def::BCHR_...
 };
 
 // Columns, for GetPrm.

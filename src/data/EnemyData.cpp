@@ -1,7 +1,6 @@
 #include "data/EnemyData.h"
 
 #include <array>
-#include <string_view>
 
 #include "base/GAME.h"
 #include "data/Kind.h"
@@ -18,7 +17,7 @@ constexpr int MAX_VARIANTS = 7;
 // stand for the group's kinds. Enemies take their slots, and so their turn in the AI's scan, by letter, then by cell.
 struct Sketch {
     std::array<int, MAX_ENEMIES> kinds{};
-    std::array<std::string_view, MAX_VARIANTS> variants{};
+    std::array<const char*, MAX_VARIANTS> variants{};
 };
 
 // Fighters and shields mostly stand before casters and healers, so that the choice of row matters.
@@ -228,8 +227,8 @@ struct Group {
 
 constexpr Group Read(const Sketch& sketch) {
     Group group;
-    for (std::string_view grid : sketch.variants) {
-        if (grid.empty()) break;
+    for (const char* grid : sketch.variants) {
+        if (!grid) break;
         Formation& formation = group.variants[group.count++];
         for (int letter = 0; letter < MAX_ENEMIES; ++letter) {
             for (int cell = 0; cell < 9; ++cell) {
