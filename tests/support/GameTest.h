@@ -16,6 +16,8 @@ protected:
     // Boot when loading is over and the title has begun.
     void Launch(int execMode = Def::EXECMODE_WEB, std::uint64_t seed = 1);
     void Boot(int execMode = Def::EXECMODE_WEB, std::uint64_t seed = 1);
+    // Boots into a scene that does nothing, for a test that opens windows itself.
+    void BootIdle(int execMode = Def::EXECMODE_WEB);
 
     // Runs frames until the condition holds; false when it still does not after `frames`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int frames = 2400);
