@@ -33,31 +33,39 @@ void SlideOneCell(CBChrWork& work, int facing) {
 
 }  // namespace
 
-void PlayNineFrames(CBChrWork& work) {
+void PropSink(CBChrWork& work) {
     if (work.m_nChrV < 8) ++work.m_nChrV;
 }
 
-void PlayFourFrames(CBChrWork& work) {
+void PropOpen(CBChrWork& work) {
     const int count = ++work.m_nCount;
     if (count % 6 == 0 && count <= 18) work.m_nChrV = count / 6;
 }
 
-void PlayAndFade(CBChrWork& work) {
+void PropOpenAndFade(CBChrWork& work) {
     const int count = ++work.m_nCount;
     if (count % 4 == 0 && count <= 12) work.m_nChrV = count / 4;
     if (count == 18) work.m_nChrV = 4;
     if (count >= 24) Fade(work, 5);
 }
 
-void ShowSecondFrame(CBChrWork& work) { work.m_nChrV = 1; }
+void PropPressed(CBChrWork& work) {
+    work.m_nChrV = 1;
+}
 
-void PlayNineFramesSlowly(CBChrWork& work) { work.m_nChrV = std::min(++work.m_nCount / 4, 8); }
+void PropSinkSlowly(CBChrWork& work) {
+    work.m_nChrV = std::min(++work.m_nCount / 4, 8);
+}
 
-void PlayFiveFrames(CBChrWork& work) { work.m_nChrV = std::min(++work.m_nCount / 2, 4); }
+void PropOpenQuickly(CBChrWork& work) {
+    work.m_nChrV = std::min(++work.m_nCount / 2, 4);
+}
 
-void FadeAway(CBChrWork& work) { Fade(work, 10); }
+void PropFadeOut(CBChrWork& work) {
+    Fade(work, 10);
+}
 
-void PassingCircle(CBChrWork& work) {
+void PropMagicCircle(CBChrWork& work) {
     enum Phase { APPEAR, HOLD, SPREAD };
     constexpr int FULL_ALPHA = 50;
     constexpr int FRAMES = 12;
@@ -79,23 +87,27 @@ void PassingCircle(CBChrWork& work) {
     work.m_nChrV = (work.m_nChrV + 1) % FRAMES;
 }
 
-void RiseAway(CBChrWork& work) {
+void PropRise(CBChrWork& work) {
     work.m_nOffsY -= ++work.m_nWork1;
     if (work.m_nOffsY < -400) work.Delete();
 }
 
-void SlideLeft(CBChrWork& work) { SlideOneCell(work, GAME::FIELDMOVE_LEFT); }
+void PropSlideLeft(CBChrWork& work) {
+    SlideOneCell(work, GAME::FIELDMOVE_LEFT);
+}
 
-void SlideUp(CBChrWork& work) { SlideOneCell(work, GAME::FIELDMOVE_UP); }
+void PropSlideUp(CBChrWork& work) {
+    SlideOneCell(work, GAME::FIELDMOVE_UP);
+}
 
-void SlideAhead(CBChrWork& work) {
+void PropStepForward(CBChrWork& work) {
     constexpr int SPEED = 8;
     work.MoveField(CBChrPrm::GetPrm(work.m_nPrmNo, CBChrPrm::P_ARIA), SPEED);
     StopAfter(work, CELL_PIXELS / SPEED);
 }
 
 // Rumbles off to the left, over the stage's prop.
-void RunOver(CBChrWork& work) {
+void PropRollOver(CBChrWork& work) {
     constexpr int HIT_AT = 27;
     constexpr int FLATTENED_FRAME = 3;
     work.SetFlag(Def::BCHR_NOANIM | Def::BCHR_UEKASANE);
@@ -113,12 +125,12 @@ void RunOver(CBChrWork& work) {
     if (work.m_nXPos < -80) work.Delete();
 }
 
-void LiftUp(CBChrWork& work) {
+void PropLift(CBChrWork& work) {
     work.m_nYPos -= 10;
     StopAfter(work, 12);
 }
 
-void FlyOff(CBChrWork& work) {
+void PropFlyAway(CBChrWork& work) {
     work.m_nXPos += 15;
     work.m_nYPos -= work.m_nCount >> 1;
     if (++work.m_nCount == 40) work.Delete();

@@ -63,7 +63,7 @@ bool CheckHitFieldPlayer(const CBChrWork& work, int radius) {
     return dx * dx + dy * dy < radius * radius;
 }
 
-void BallLightningEmitter(CBChrWork& work) {
+void BallEmitter(CBChrWork& work) {
     constexpr int INTERVAL = 16;
     constexpr int TURN = 4 * INTERVAL;
     if (GameLib::IsFade()) return;
@@ -80,11 +80,11 @@ void BallLightning(CBChrWork& work) {
     if (StrikeOnce(work)) PlayerLib::ThunderDamage();
 }
 
-void SpikeTrap(CBChrWork& work) {
+void Spikes(CBChrWork& work) {
     RunSpikes(work, {.rising = 16, .up = 20, .sinking = 29, .down = 33});
 }
 
-void FastSpikeTrap(CBChrWork& work) {
+void FastSpikes(CBChrWork& work) {
     RunSpikes(work, {.rising = 10, .up = 13, .sinking = 18, .down = 20});
 }
 

@@ -9,10 +9,10 @@ namespace Routine {
 bool CheckHitFieldPlayer(const CBChrWork& work, int radius);
 
 // Traps and scenery.
-void BallLightningEmitter(CBChrWork& work);
+void BallEmitter(CBChrWork& work);
 void BallLightning(CBChrWork& work);
-void SpikeTrap(CBChrWork& work);
-void FastSpikeTrap(CBChrWork& work);
+void Spikes(CBChrWork& work);
+void FastSpikes(CBChrWork& work);
 void WhirlwindVent(CBChrWork& work);
 void Whirlwind(CBChrWork& work);
 void FieldFire(CBChrWork& work);
@@ -21,22 +21,22 @@ void RollingRock(CBChrWork& work);
 void FastRollingRock(CBChrWork& work);
 
 // Props that play their frames.
-void PlayNineFrames(CBChrWork& work);
-void PlayFourFrames(CBChrWork& work);
-void PlayAndFade(CBChrWork& work);
-void ShowSecondFrame(CBChrWork& work);
-void PlayNineFramesSlowly(CBChrWork& work);
-void PlayFiveFrames(CBChrWork& work);
-void FadeAway(CBChrWork& work);
-void PassingCircle(CBChrWork& work);
+void PropSink(CBChrWork& work);
+void PropOpen(CBChrWork& work);
+void PropOpenAndFade(CBChrWork& work);
+void PropPressed(CBChrWork& work);
+void PropSinkSlowly(CBChrWork& work);
+void PropOpenQuickly(CBChrWork& work);
+void PropFadeOut(CBChrWork& work);
+void PropMagicCircle(CBChrWork& work);
 
 // Props that move.
-void RiseAway(CBChrWork& work);
-void SlideLeft(CBChrWork& work);
-void SlideUp(CBChrWork& work);
-void SlideAhead(CBChrWork& work);
-void RunOver(CBChrWork& work);
-void LiftUp(CBChrWork& work);
-void FlyOff(CBChrWork& work);
+void PropRise(CBChrWork& work);
+void PropSlideLeft(CBChrWork& work);
+void PropSlideUp(CBChrWork& work);
+void PropStepForward(CBChrWork& work);
+void PropRollOver(CBChrWork& work);
+void PropLift(CBChrWork& work);
+void PropFlyAway(CBChrWork& work);
 
 }  // namespace Routine
