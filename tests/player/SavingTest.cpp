@@ -35,7 +35,9 @@ struct Field {
     int value = 0;
 };
 
-constexpr Field Prm(int index, int value) { return {PRMS + 4 * index, 4, value}; }
+constexpr Field Prm(int index, int value) {
+    return {PRMS + 4 * index, 4, value};
+}
 
 int SomeTown() {
     int map = 1;
@@ -246,7 +248,6 @@ TEST_F(Saving, AFailingStoreLosesNothing) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("the store is set to fail"));
     EXPECT_EQ(store.objects, saved);
     EXPECT_TRUE(WaitUntil([&] { return game->Shows(u"セーブに失敗しました。"); }, 10));
-    game->Wait(30); game->Shot("/tmp/pl/slip.png");
     EXPECT_TRUE(WaitUntil([&] { return !game->Shows(UTF8::SAVE_FAILED); }, 100));
     EXPECT_NE(DefLib::GetScenaID(), Def::SCENA_ERROR);
 
