@@ -81,7 +81,7 @@ void OpenNumber();
 void UpdateNumber();
 void DeleteNumber();
 
-// Tells the player for a few seconds that a save failed. It takes neither the focus nor any input.
+// Tells the player for a few seconds that a save failed. It takes no input.
 void OpenSaveError();
 
 // The digit keypad.
