@@ -22,7 +22,7 @@ struct PrmBound {
 };
 
 // The parameters that index a table or have a ceiling. The others are only counted with or shown.
-constexpr std::array<PrmBound, 10> PRM_BOUNDS{{
+constexpr std::array<PrmBound, 9> PRM_BOUNDS{{
     {GAME::SAVEPRM_POS, PointTable::POINT_COUNT - 1},
     {GAME::SAVEPRM_RETPOS, PointTable::POINT_COUNT - 1},
     {GAME::SAVEPRM_FVECT, GAME::FIELDMOVE_LEFT},
@@ -32,7 +32,6 @@ constexpr std::array<PrmBound, 10> PRM_BOUNDS{{
     {GAME::SAVEPRM_MIMIC, Stat::COUNT - 1},
     {GAME::SAVEPRM_EVMODE, GAME::EVMODE_ENCOUNT},
     {GAME::SAVEPRM_BGM, Def::MAX_SE_LIST - 1},
-    {GAME::SAVEPRM_QLABEL, GAME::LABEL_END},
 }};
 
 struct PlacePrms {
