@@ -134,11 +134,14 @@ void SnakeShot(CBChrWork& work) {
     if (work.IsOutside()) work.Delete();
 }
 
-// One that misses flies on until its owner is knocked back or the battle ends.
+// Passes through monsters.
 void KeyShot(CBChrWork& work) {
     if (EndWithOwnerAndBurst(work)) return;
     CBChrWork* foe = Fly(work);
-    if (!foe || !foe->IsPlayer()) return;
+    if (!foe || !foe->IsPlayer()) {
+        if (work.IsOutside()) work.Delete();
+        return;
+    }
     CBChrWork& owner = *work.m_pParent;
     if (CBChrWork* struck = Action::AttackDamage(owner, foe, POW_KEY_LMT, ATT_NORMAL))
         Action::Key(owner, struck, RATIO_KEY);

@@ -56,11 +56,10 @@ protected:
         EXPECT_FALSE(attacker.m_bSummonInv);
     }
 
-    // These stay by design: the doll with its owner, a key that missed until its owner is knocked back.
+    // The doll stays with its owner, and the barrels are the test's own.
     static void RemoveStayers() {
         for (CBChrWork& work : Pool().Range(Def::BSEARCH_EFFECT)) {
-            if (work.m_nPrmNo == Kind::Doll || work.m_nPrmNo == Kind::KeyShot || work.m_nPrmNo == Kind::Barrel)
-                work.Delete();
+            if (work.m_nPrmNo == Kind::Doll || work.m_nPrmNo == Kind::Barrel) work.Delete();
         }
     }
 };
