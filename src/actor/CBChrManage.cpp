@@ -7,6 +7,7 @@
 
 #include "app/DefLib.h"
 #include "battle/BattleLib.h"
+#include "data/AbiTable.h"
 #include "data/Algo.h"
 #include "data/CBChrPrm.h"
 
@@ -176,6 +177,9 @@ std::vector<int> CBChrManage::CreateAliveTable(int range) {
 
 bool CBChrManage::IsAllAttacked() {
     return std::ranges::all_of(Range(Def::BSEARCH_PLAYER), [](const CBChrWork& work) {
-        return !work.IsAlive() || (work.GetFlag(Def::BCHR_ATTACK_START) && work.GetAlgo() == GAME::ALGO_NORMAL);
+        // One who is set to limit attacks only and has none would keep everyone waiting for ever.
+        const bool neverActs = work.m_nLimitMode == GAME::LMTMODE_ONLY && work.GetAbility(AbiTable::K_LMIT) <= 0;
+        const bool done = work.GetFlag(Def::BCHR_ATTACK_START) && work.GetAlgo() == GAME::ALGO_NORMAL;
+        return !work.IsAlive() || neverActs || done;
     });
 }

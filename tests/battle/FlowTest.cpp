@@ -204,6 +204,7 @@ TEST_F(Flow, TheTutorialPointsAtTheEnemysRowUntilItIsAimedAt) {
 
 TEST_F(Flow, ThePunchingMachinePaysEachPrizeOnce) {
     Continue();
+    PlayerLib::GetMons(0).m_nLimitMode = GAME::LMTMODE_ONLY;  // she has no limit yet, and must not be waited for
     for (const auto [hits, bags, eyes] : {std::array{12, 1, 0}, {7, 1, 0}, {123, 1, 1}}) {
         Meet(Kind::Golem, GAME::BTLMODE_PUNCH);
         Disarm(Enemy());
