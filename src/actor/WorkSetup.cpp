@@ -17,6 +17,7 @@ constexpr int ANIMATION_PHASES = 32;
 void CBChrPrm::Set(CBChrWork& work, int kind) {
     const Row& row = DATA_TABLE[kind];
     work.Init();
+    work.m_Prm.Init();
     work.InitBattle();
     work.m_nPrmNo = kind;
     work.m_nChrH = row.picture;
@@ -36,7 +37,7 @@ void CBChrPrm::Set(CBChrWork& work, int kind) {
     work.m_nImgWidth = Img::INFO[row.picture].width;
     work.m_nImgHeight = Img::INFO[row.picture].height;
     CBtlPrm::Set(work, row.stat);
-    // InitBattle drew the gauge's head start from the agility of the slot's last occupant.
+    // The gauge's head start had to wait for the agility.
     if (row.stat != Stat::None) work.InitTurnCount();
 }
 

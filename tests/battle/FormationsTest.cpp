@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <sstream>
 
 #include "data/AbiTable.h"
 #include "data/CBChrPrm.h"
@@ -77,7 +78,7 @@ protected:
             for (int step = 0; step < PATIENCE && BattleLib::IsBattleStart(); ++step) Step();
             game->App().KeyUp(CBaseSystem::KEYCODE_SPACE, ' ');
         }
-        ASSERT_FALSE(BattleLib::IsBattleStart()) << "the battle hangs";
+        ASSERT_FALSE(BattleLib::IsBattleStart()) << "the battle hangs\n" << Describe();
         ++m_anResults[Sys().m_nBtlRes];
 
         for (int step = 0; step < SETTLING && Leftover() != nullptr; ++step) Step();
@@ -97,6 +98,17 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    static std::string Describe() {
+        std::ostringstream text;
+        for (const CBChrWork& fighter : Pool().Fighters()) {
+            if (!fighter.IsAlive()) continue;
+            text << "kind " << fighter.m_nPrmNo << " on " << fighter.m_nBtlPos << ": HP " << fighter.GetHP()
+                 << ", state " << fighter.GetAlgo() << ", attack " << fighter.m_nAttack
+                 << (fighter.IsMove() ? "\n" : ", bound\n");
+        }
+        return text.str();
     }
 
     std::mt19937 m_Dice;
