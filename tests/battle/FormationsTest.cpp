@@ -22,14 +22,10 @@ protected:
 
     // Any ability will do that leaves its holder mortal: monsters' own are fair game for finding faults.
     int RollAbility() {
-        while (true) {
-            const int ability = Roll(AbiTable::COUNT);
-            const int kind = AbiTable::GetKind(ability);
-            if (kind != AbiTable::K_MUTE && kind != AbiTable::K_DARK && kind != AbiTable::K_BARI &&
-                kind != AbiTable::K_MELO) {
-                return ability;
-            }
-        }
+        constexpr std::array UNTOUCHABLE = {Ability::INVINCIBLE, Ability::GHOST, Ability::ONLY_LIGHT,
+                                            Ability::ONLY_SUIKA, Ability::BARRIER_FRUIT};
+        const int ability = Roll(AbiTable::COUNT);
+        return std::ranges::count(UNTOUCHABLE, ability) == 0 ? ability : Ability::NONE;
     }
 
     void RaiseParty(int level) {
