@@ -163,7 +163,7 @@ bool IsFade() {
 }
 
 CBChrWork* GetBChrWork(int slot) {
-    return slot < 0 ? nullptr : &Sys().m_BChr->Get(slot);
+    return slot < 0 || slot >= Def::MAX_BCHAR ? nullptr : &Sys().m_BChr->Get(slot);
 }
 
 CBChrWork* CreateBChrWork(int range, int kind, double x, double y, int facing) {

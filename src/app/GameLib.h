@@ -71,7 +71,7 @@ void WhiteFadeOut(int frames);
 bool IsFade();
 
 // Battle and field works. Slot bounds are inclusive.
-CBChrWork* GetBChrWork(int slot);  // null for a negative slot
+CBChrWork* GetBChrWork(int slot);  // null for a number that is no slot
 CBChrWork* CreateBChrWork(int range, int kind, double x, double y, int facing = Def::NO_VECT);
 CBChrWork& NewBChrWork(int slot, int kind, double x = 0, double y = 0, int facing = 0);
 void ClearBChrWork(int first, int last);

@@ -78,6 +78,8 @@ public:
 
     // For the commands. Reading past the end of the script, or the wrong kind of element, stops the game.
     int GetCode();
+    // A number that will index a table of `count` rows. Any other stops the game and reads as 0.
+    int GetIndex(int count);
     int GetCodeFlag();
     std::u16string_view GetString();
     // The work that an operand names, which may be EventDef::EVTCHR; null if there is none.
@@ -148,7 +150,7 @@ private:
     void StartEvent();
     bool CheckEncount();
 
-    bool Command();
+    bool Command();  // true: the script yields
     bool ExitFrame();
     bool Task_Main();
     bool Task_Select();

@@ -5,16 +5,14 @@
 
 #include <span>
 
+#include "data/EnemyData.h"
 #include "data/Script.h"
 
 class CBChrWork;
 
 namespace EventFunc {
 
-struct Enemy {
-    int kind = 0;
-    int cell = 0;
-};
+using Enemy = EnemyData::Enemy;
 
 // Chests, pots and pickups. Their content is the item, or the gold if the item is GAME::ITEMNO_NONE.
 Script CreateTreasure(int background, int flag, int item, int gold);

@@ -48,6 +48,7 @@ class Step:
     operands: list
     where: Where
     keeps_window: bool = False  # a choice whose question is to stay on the screen
+    shuts_window: bool = False  # a jump to a fade, which a resumed game skips only if nothing else comes first
 
 
 @dataclasses.dataclass(eq=False)

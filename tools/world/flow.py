@@ -140,7 +140,7 @@ def _window(step, states):
         return "OPEN" if _SHUT in states else None, after | ({_SHUT} if step.command == "DWF_END" else set())
     if step.command in ("END", "RETURN", "CALL", "SKIP"):
         return "CLOSE" if states != {_SHUT} else None, {_SHUT}
-    takes_time = command.yields or command.builds or step.command in ("ENCSTART", "WALKIN")
+    takes_time = command.yields or command.builds or step.shuts_window or step.command in ("ENCSTART", "WALKIN")
     if takes_time and _SPOKEN in states and not step.keeps_window:
         return "CLOSE", {_SHUT}
     return None, states | ({_SHUT} if command.builds or _saves(step) else set())

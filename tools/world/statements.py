@@ -69,8 +69,8 @@ class Writer:
 
     # Output.
 
-    def emit(self, command, *values, keeps_window=False):
-        self.script.steps.append(Step(command, list(values), self._where, keeps_window))
+    def emit(self, command, *values, **window):
+        self.script.steps.append(Step(command, list(values), self._where, **window))
 
     def mark(self, label):
         self.emit("LABEL", label)
@@ -256,7 +256,8 @@ class Writer:
             steps = [step for step in self.script.steps[start:] if step not in self._made_good]
             if all(after not in step.operands for step in steps):
                 self._made_good.update(steps)
-            self.emit("JUMP", restage if stage.setting and scenes.disturbs(steps) else again)
+            disturbed = bool(stage.setting) and scenes.disturbs(steps)
+            self.emit("JUMP", restage if disturbed else again, shuts_window=disturbed)
         self._menu_exits.pop()
         self.stage, start = stage, len(self.script.steps)
         self.mark(restage)

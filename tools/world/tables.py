@@ -54,8 +54,6 @@ def points():
 
 
 def _kinds_with(text):
-    if not (names.SOURCES / "data/KindRows.cpp").exists():  # TODO: drop once the table is in
-        return set(range(525))
     rows = re.findall(r"\{Kind::(\w+), (.*)", _read("data/KindRows.cpp"))
     return {names.lookup("kind", name) for name, row in rows if text in row}
 
