@@ -62,6 +62,8 @@ TEST_F(KindTable, FightersHaveEveryPoseOfTheirAttacks) {
         needPoses(kind, row.attack);
         needPoses(kind, row.speed);
     }
+    Need(Kind::LordSuika, Img::SuikaDragon, DATA_TABLE[Kind::LordSuika].hurt);
+    Need(Kind::LordSuika, Img::SuikaDragon, ATTACK::GetPose(ATTACK::ATK_BAHA, 0));
     // The scripts with poses of their own that only a weapon or a lesson brings.
     for (const auto& [kind, ability] : {std::pair{Kind::Varuna, AbiTable::K_AT_2REN},
                                         {Kind::Varuna, AbiTable::K_AT_LIGT},
@@ -75,6 +77,7 @@ TEST_F(KindTable, FightersHaveEveryPoseOfTheirAttacks) {
 
 TEST_F(KindTable, EveryAttackShowsOnlyFramesThatExist) {
     for (int script = 1; script < ATTACK::COUNT; ++script) {
+        if (script == Attack::DRAGON_FORM) continue;  // changes the picture to one that has LordSuika's frames only
         for (const bool fromParty : {true, false}) {
             Pool().Clear();
             // Varuna has every pose, and the abilities bring the doll, the sidestep, the scythe and the other extras.
@@ -100,14 +103,22 @@ TEST_F(KindTable, EveryAttackShowsOnlyFramesThatExist) {
 
 TEST_F(KindTable, PropsHaveTheFramesTheirRoutinesPlay) {
     const std::pair<int, int> cases[] = {
-        {Kind::StageDoor, Algo::PropOpen},     {Kind::StageCellDoor, Algo::PropOpen},
-        {Kind::Block, Algo::PropSink},         {Kind::WoodBlock, Algo::PropSink},
-        {Kind::GoldBlock, Algo::PropSink},     {Kind::StageBarrier, Algo::PropOpenAndFade},
-        {Kind::Egg, Algo::PropOpenAndFade},    {Kind::CrackedWall, Algo::PropOpenQuickly},
-        {Kind::CrackedWallTop, Algo::PropOpenQuickly}, {Kind::FloorSwitch, Algo::PropPressed},
-        {Kind::StageChest, Algo::ChestOpening}, {Kind::Spikes, Algo::Spikes},
-        {Kind::BallEmitter, Algo::BallEmitter}, {Kind::WhirlwindVent, Algo::WhirlwindVent},
-        {Kind::FieldFire, Algo::FieldFire},    {Kind::SteamVent, Algo::SteamVent},
+        {Kind::StageDoor, Algo::PropOpen},
+        {Kind::StageCellDoor, Algo::PropOpen},
+        {Kind::Block, Algo::PropSink},
+        {Kind::WoodBlock, Algo::PropSink},
+        {Kind::GoldBlock, Algo::PropSink},
+        {Kind::StageBarrier, Algo::PropOpenAndFade},
+        {Kind::Egg, Algo::PropOpenAndFade},
+        {Kind::CrackedWall, Algo::PropOpenQuickly},
+        {Kind::CrackedWallTop, Algo::PropOpenQuickly},
+        {Kind::FloorSwitch, Algo::PropPressed},
+        {Kind::StageChest, Algo::ChestOpening},
+        {Kind::Spikes, Algo::Spikes},
+        {Kind::BallEmitter, Algo::BallEmitter},
+        {Kind::WhirlwindVent, Algo::WhirlwindVent},
+        {Kind::FieldFire, Algo::FieldFire},
+        {Kind::SteamVent, Algo::SteamVent},
     };
     for (const auto& [kind, algo] : cases) {
         Pool().Clear();
@@ -131,8 +142,8 @@ TEST_F(KindTable, SetReplacesAllButTheWorksPlace) {
     EXPECT_GT(work.GetAbility(AbiTable::K_LMIT), 0);
 
     CBChrPrm::Set(work, Kind::StairsDown);
-    EXPECT_EQ(work.GetFlagValue(), Def::BCHR_WORKUSE | Def::BCHR_MOVED | Def::BCHR_AVOID | Def::BCHR_SITAKASANE |
-                                       Def::BCHR_NOATARI);
+    EXPECT_EQ(work.GetFlagValue(),
+              Def::BCHR_WORKUSE | Def::BCHR_MOVED | Def::BCHR_AVOID | Def::BCHR_SITAKASANE | Def::BCHR_NOATARI);
     EXPECT_EQ(work.GetAlgo(), Algo::None);
     EXPECT_EQ(work.m_nChrV, 1);
     EXPECT_EQ(work.GetHP(), 0);
