@@ -1,0 +1,129 @@
+#include <algorithm>
+
+#include "app/AdLib.h"
+#include "app/CAdView.h"
+#include "app/CBinTable.h"
+#include "app/CLoadManage.h"
+#include "app/DefLib.h"
+#include "app/Main.h"
+#include "display/CBmpTable.h"
+#include "display/CChrManage.h"
+#include "input/MouseLib.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using StartUp = GameTest;
+using AdBand = GameTest;
+using Strings = std::vector<std::string>;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST_F(StartUp, TheBarIsFullInFrame94AndTheTitleBeginsInFrame96) {
+    Launch();
+    EXPECT_EQ(Sys().GetFlagValue(), Def::SYS_SOUND_ON | Def::SYS_DRAW_CREDIT);
+    game->Wait(93);
+    EXPECT_EQ(Sys().m_Load->GetPer(), 99);
+    game->Wait(2);
+    EXPECT_EQ(Sys().m_Load->GetPer(), 100);
+    EXPECT_EQ(DefLib::GetScenaID(), -1);
+    game->Wait(1);
+    EXPECT_EQ(DefLib::GetScenaID(), Def::SCENA_TITLE);
+}
+
+TEST_F(StartUp, TheMakersMarkTakesPressesOnlyWhileItIsShown) {
+    Launch();
+    game->Host().addresses.homePage = "https://example.org/";
+    game->Tap(770, 390);
+    EXPECT_FALSE(MouseLib::IsClick());
+
+    game->Wait(100);
+    game->Press();
+    EXPECT_TRUE(MouseLib::IsDown());
+    EXPECT_EQ(game->Host().browser.opened, Strings{"https://example.org/"});
+}
+
+TEST_F(StartUp, ADataFileHoldsBackThePicturesBehindIt) {
+    Launch();
+    CBmpTable pictures;
+    CBinTable data;
+    CLoadManage queue(pictures, data);
+    queue.Entry("missing.zip", CLoadManage::TYPE_BIN);
+    queue.Entry("any name", CLoadManage::TYPE_BMP);
+    queue.LoadStart();
+    queue.Frame();
+    EXPECT_EQ(queue.GetPer(), 0);
+
+    queue.TakeEvents();
+    queue.Frame();
+    EXPECT_TRUE(queue.IsFinish());
+    EXPECT_EQ(data.GetCount(), 1);
+    EXPECT_GT(pictures.GetWidth(0), 0);
+}
+
+TEST(DataTable, UnpacksTheFirstMemberAndTrustsNoLength) {
+    const auto zip = [](int method, const Bytes& member, std::vector<std::pair<int, int>> patches = {}) {
+        Bytes file = {'P', 'K', 3, 4};
+        file.resize(33);  // the header, a name of two bytes and an extra field of one
+        patches.insert(patches.begin(), {{8, method}, {18, member.size()}, {26, 2}, {28, 1}});
+        for (const auto& [at, value] : patches) file[at] = static_cast<std::uint8_t>(value);
+        file.insert(file.end(), member.begin(), member.end());
+        return file;
+    };
+    const Bytes abc = {'a', 'b', 'c'};
+    const std::pair<Bytes, Bytes> cases[] = {
+        {zip(0, abc), abc},
+        {zip(8, {0x4B, 0x4C, 0x4A, 0x06, 0x00}), abc},
+        {zip(8, {0x4B, 0x4C}), {}},
+        {zip(0, abc, {{0, 'Q'}}), {}},
+        {zip(0, abc, {{18, 4}}), {}},
+        {zip(0, abc, {{21, 0xFF}}), {}},
+        {zip(0, abc, {{27, 0xFF}}), {}},
+        {{'P', 'K', 3, 4}, {}},
+    };
+    CBinTable table;
+    for (const auto& [file, expected] : cases) {
+        const int n = table.GetCount();
+        table.Load(n, file);
+        EXPECT_TRUE(std::ranges::equal(table.Get(n), expected)) << n;
+    }
+}
+
+bool BannerShown() {
+    return Sys().m_Char->Get(Def::CHRWORK_ADVERTISE).IsShow();
+}
+
+TEST_F(AdBand, OnlyTheWebBannersCentreOpensThePrivacyPage) {
+    for (const int mode : {Def::EXECMODE_WEB, Def::EXECMODE_ANDROID}) {
+        Boot(mode);
+        game->Host().addresses.privacyPage = "https://example.org/privacy";
+        EXPECT_TRUE(BannerShown());
+        for (const int x : {233, 234, 566}) game->Tap(x, 450);
+        game->Wait(2);
+        EXPECT_EQ(game->Host().browser.opened.size(), mode == Def::EXECMODE_WEB ? 1U : 0U);
+    }
+}
+
+TEST_F(AdBand, TheWebViewSendsWebLinksToTheBrowserUntilItIsAbused) {
+    Boot(Def::EXECMODE_IPHONE);
+    CAdView& ads = *Sys().m_AdView;
+    AdLib::Update(AdList::GAME);
+    const auto follow = [&](const std::string& address, int frames) {
+        ASSERT_NE(ads.GetView(), nullptr);
+        EXPECT_TRUE(ads.GetView()->Location().ends_with("/iphone_ad/ad_ip_2.html"));
+        ads.GetView()->FollowLink(address);
+        game->Wait(frames);
+    };
+    follow("https://example.org/1", CAdView::MAX_CLICK_FRAME);
+    follow("https://example.org/2", 1);
+    follow("file:///etc/passwd", 1);
+    follow("tel:123", 1);
+    EXPECT_FALSE(BannerShown());
+
+    follow("https://example.org/3", 1);
+    AdLib::Update(AdList::OPEN);
+    EXPECT_EQ(ads.GetView(), nullptr);
+    EXPECT_TRUE(BannerShown());
+    EXPECT_EQ(game->Host().browser.opened, (Strings{"https://example.org/1", "https://example.org/2"}));
+}
+
+}  // namespace
