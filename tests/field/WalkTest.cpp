@@ -1,5 +1,6 @@
 #include "FieldTest.h"
 #include "app/DefLib.h"
+#include "battle/BattleLib.h"
 #include "data/Algo.h"
 #include "display/CChrWork.h"
 #include "platform/Bitmap.h"
@@ -38,6 +39,19 @@ TEST_F(Walk, NoCheckRunsOnSafeFloor) {
     TapCell({3, 0});
     ASSERT_TRUE(WaitUntilStanding());
     EXPECT_EQ(Checks(), 1);
+}
+
+TEST_F(Walk, AnEncounterIsStillThereAfterARestart) {
+    PlayerLib::SetMap(MAP, FieldChrTable::GetData(MAP)[0].x, FieldChrTable::GetData(MAP)[0].y);
+    PlayerLib::ResetFlag(EventFlag::NOENCOUNT);
+    Sys().m_nEncount = 1;
+    const Cell stood = HeroineCell();
+    TapCell(stood);
+    ASSERT_TRUE(WaitUntil(BattleLib::IsBattleStart));
+
+    Continue();
+    EXPECT_EQ(HeroineCell(), stood);
+    EXPECT_TRUE(WaitUntil(BattleLib::IsBattleStart));
 }
 
 TEST_F(Walk, ASecondTapOnlyStopsHer) {

@@ -1,0 +1,51 @@
+#include "FieldTest.h"
+#include "effect/EfcLib.h"
+#include "platform/Bitmap.h"
+
+namespace {
+
+class FieldView : public FieldTest {
+protected:
+    void SetUp() override { Play(); }
+    static platform::Bitmap Drawn() {
+        GameLib::DrawField();
+        return GameLib::GetWallScreen();
+    }
+    // Two figures that overlap, the chest `drop` pixels lower than the person.
+    platform::Bitmap Overlap(bool chestFirst, int drop, int personFlags = 0) {
+        const WorldData::Row chest = At(Kind::TRE, {3, 2});
+        const WorldData::Row person = At(Kind::SYO_D, {3, 2});
+        EnterFloor({"@"}, chestFirst ? Rows{chest, person} : Rows{person, chest});
+        RowWork(chestFirst ? 0 : 1).m_nAddY = drop;
+        RowWork(chestFirst ? 1 : 0).SetFlag(personFlags);
+        return Drawn();
+    }
+};
+
+TEST_F(FieldView, TheWorldLooksTheSameFromEitherSideOfItsSeams) {
+    constexpr int WORLD = 5600;
+    for (const auto& [x, y] : {std::pair{-301, 300}, {300, -203}}) {
+        GameLib::SetScrollPos(x, y);
+        const platform::Bitmap near = Drawn();
+        GameLib::SetScrollPos(x < 0 ? x + WORLD : x, y < 0 ? y + WORLD : y);
+        EXPECT_TRUE(Drawn() == near) << x << ", " << y;
+    }
+}
+
+TEST_F(FieldView, TheLowerFigureIsInFrontAndTheSlotOnlyBreaksTies) {
+    EXPECT_TRUE(Overlap(true, 4) == Overlap(false, 4));
+    EXPECT_FALSE(Overlap(true, 0) == Overlap(false, 0));
+    EXPECT_FALSE(Overlap(true, 8) == Overlap(true, 8, Def::BCHR_UEKASANE));
+    EXPECT_TRUE(Overlap(true, 12) == Overlap(true, 12, Def::BCHR_UEKASANE));
+}
+
+TEST_F(FieldView, TheSwirlStartsFromOneMorePlainFrame) {
+    const platform::Bitmap plain = Drawn();
+    EfcLib::StartEncount();
+    EXPECT_TRUE(Drawn() == plain);
+    EXPECT_FALSE(Drawn() == plain);
+    EfcLib::EndEncount();
+    EXPECT_TRUE(Drawn() == plain);
+}
+
+}  // namespace
