@@ -8,6 +8,7 @@ class FieldView : public FieldTest {
 protected:
     void SetUp() override { Play(); }
     static platform::Bitmap Drawn() {
+        GameLib::GetWallScreen().Clear();
         GameLib::DrawField();
         return GameLib::GetWallScreen();
     }
