@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "field/CMovePos.h"
+#include "data/PointTable.h"
 
 namespace {
 
@@ -23,7 +23,16 @@ void FieldTest::Play(int execMode) {
     PlayerLib::GetSaveData().AddParty(Kind::Peruka);
     PlayerLib::SetFlag(EventFlag::NOENCOUNT);
     GameLib::StartScena(Def::SCENA_MAINMENU);
+    ScriptBuilder none;
+    SetScripts(none);
     game->Wait(Def::FADE_FRAME);
+}
+
+void FieldTest::SetScripts(ScriptBuilder& scripts) {
+    for (int point = 0; point < PointTable::POINT_COUNT; ++point) {
+        scripts.Add(Cmd::LABEL, point * GAME::LABEL_POSNO, Cmd::END);
+    }
+    TheScene().m_Event.SetOverlay(scripts.Build());
 }
 
 void FieldTest::Continue() {

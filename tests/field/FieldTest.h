@@ -30,7 +30,7 @@ protected:
     static constexpr int GATE = GAME::FLAG_MAP_START;
     static constexpr int MARK = GAME::FLAG_MAP_START + 9;  // for scripts to show that they ran
 
-    // Starts at point 0, without the opening and without random encounters.
+    // Starts at point 0, without the opening, the points' own scripts or random encounters.
     void Play(int execMode = Def::EXECMODE_WEB);
     // Starts again from the store.
     void Continue();
@@ -42,7 +42,7 @@ protected:
 
     template <typename... Elements>
     static void SetScript(int label, const Elements&... elements) {
-        TheScene().m_Event.SetOverlay(ScriptBuilder().Add(Cmd::LABEL, label, elements...).Build());
+        SetScripts(ScriptBuilder().Add(Cmd::LABEL, label, elements...));
     }
     static void UnlockKeys();
 
@@ -57,6 +57,8 @@ protected:
     static int HP() { return PlayerLib::GetMons(0).GetHP(); }
 
 private:
+    static void SetScripts(ScriptBuilder& scripts);
+
     std::vector<std::uint16_t> m_aChips;
     WorldData::Map m_Floor;
 };

@@ -19,6 +19,7 @@ protected:
         EnterFloor({"@"}, chestFirst ? Rows{chest, person} : Rows{person, chest});
         RowWork(chestFirst ? 0 : 1).m_nAddY = drop;
         RowWork(chestFirst ? 1 : 0).SetFlag(personFlags);
+        for (CBChrWork& work : Sys().m_BChr->Range(Def::BSEARCH_FIELD)) work.m_nChrV = 0;
         return Drawn();
     }
 };

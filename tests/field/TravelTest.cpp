@@ -111,10 +111,6 @@ TEST_F(Travel, APointOnTheSeamAnswersOnBothSides) {
 TEST_F(Travel, TheArrowKeysCanTakeEveryPathOfAJunctionAndCrossTheSeams) {
     OpenEveryPath();
     UnlockKeys();
-    ScriptBuilder quiet;
-    for (int point = 0; point < PointTable::POINT_COUNT; ++point) quiet.Add(Cmd::LABEL, point * GAME::LABEL_POSNO);
-    TheScene().m_Event.SetOverlay(quiet.Add(Cmd::END).Build());
-
     for (const int point : {0, 35, 82, 100, 107, 203}) {
         std::set<int> wanted = {point};
         for (const auto& way : PointTable::CreateConnectTable(point)) wanted.insert(way.point);
