@@ -10,8 +10,9 @@ std::uint16_t ChipFor(char cell) {
     using WorldData::Ground;
     if (cell == '_') return GAME::MAPCHIP_PROHI;
     const Ground ground = cell == '#' ? Ground::Blocked : cell == '^' ? Ground::Lava : Ground::Open;
-    const auto chips = WorldData::Chips().subspan(GAME::MAPCHIP_PROHI + 1);
-    return std::ranges::find(chips, ground, &WorldData::Chip::ground) - chips.begin() + GAME::MAPCHIP_PROHI + 1;
+    auto chip = WorldData::Chips().size() - 1;  // from the end, since the sheet's first rows have gaps
+    while (WorldData::Chips()[chip].ground != ground) --chip;
+    return chip;
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void FieldTest::Play(int execMode) {
 
 void FieldTest::SetScripts(ScriptBuilder& scripts) {
     for (int point = 0; point < PointTable::POINT_COUNT; ++point) {
-        scripts.Add(Cmd::LABEL, point * GAME::LABEL_POSNO, Cmd::END);
+        scripts.Add(Cmd::LABEL, point * GAME::LABEL_POSNO, Cmd::CTRLKEEP, Cmd::END);
     }
     TheScene().m_Event.SetOverlay(scripts.Build());
 }

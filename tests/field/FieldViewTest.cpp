@@ -19,7 +19,10 @@ protected:
         EnterFloor({"@"}, chestFirst ? Rows{chest, person} : Rows{person, chest});
         RowWork(chestFirst ? 0 : 1).m_nAddY = drop;
         RowWork(chestFirst ? 1 : 0).SetFlag(personFlags);
-        for (CBChrWork& work : Sys().m_BChr->Range(Def::BSEARCH_FIELD)) work.m_nChrV = 0;
+        for (CBChrWork& work : Sys().m_BChr->Range(Def::BSEARCH_FIELD)) {
+            work.m_nChrV = 0;
+            work.ResetFlag(Def::BCHR_SHADOW);
+        }
         return Drawn();
     }
 };

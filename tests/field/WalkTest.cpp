@@ -1,6 +1,5 @@
 #include "FieldTest.h"
 #include "app/DefLib.h"
-#include "battle/BattleLib.h"
 #include "data/Algo.h"
 #include "display/CChrWork.h"
 #include "platform/Bitmap.h"
@@ -45,13 +44,14 @@ TEST_F(Walk, AnEncounterIsStillThereAfterARestart) {
     PlayerLib::SetMap(MAP, FieldChrTable::GetData(MAP)[0].x, FieldChrTable::GetData(MAP)[0].y);
     PlayerLib::ResetFlag(EventFlag::NOENCOUNT);
     Sys().m_nEncount = 1;
+    const auto battleIsOn = [] { return Sys().m_nBtlAlgo == GAME::BTLALGO_START; };
     const Cell stood = HeroineCell();
     TapCell(stood);
-    ASSERT_TRUE(WaitUntil(BattleLib::IsBattleStart));
+    ASSERT_TRUE(WaitUntil(battleIsOn));
 
     Continue();
     EXPECT_EQ(HeroineCell(), stood);
-    EXPECT_TRUE(WaitUntil(BattleLib::IsBattleStart));
+    EXPECT_TRUE(WaitUntil(battleIsOn));
 }
 
 TEST_F(Walk, ASecondTapOnlyStopsHer) {
@@ -192,9 +192,9 @@ TEST_F(Walk, TrapsStrikeOnTheirBeat) {
         std::vector<int> hits;  // the frames in which she is hurt, of the first 70
     };
     const Case cases[] = {
-        {Kind::TOGE, {1, 1}, {20, 53}},   {Kind::TOG2, {1, 1}, {36, 69}},  {Kind::HTOG1, {1, 1}, {13, 33, 53}},
-        {Kind::TOGE, {2, 1}, {}},         {Kind::STM_1, {1, 1}, {38, 70}}, {Kind::STM_2, {1, 1}, {22, 54}},
-        {Kind::THBALL, {0, 1}, {17}},     {Kind::THBALR, {0, 1}, {49}},
+        {Kind::TOGE, {1, 1}, {20, 53}}, {Kind::TOG2, {1, 1}, {36, 69}},  {Kind::HTOG1, {1, 1}, {13, 33, 53}},
+        {Kind::TOGE, {2, 1}, {}},       {Kind::STM_1, {1, 1}, {38, 70}}, {Kind::STM_2, {1, 1}, {22, 54}},
+        {Kind::THBALL, {0, 1}, {17}},   {Kind::THBALR, {0, 1}, {49}},
     };
     for (const Case& c : cases) {
         EnterFloor({"...", ".@.", "..."}, {At(c.kind, c.cell)});
