@@ -1,7 +1,7 @@
 #include <random>
 
-#include "FieldTest.h"
 #include "field/CFieldRoute.h"
+#include "support/FieldTest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "FieldTest.h"
 #include "effect/EfcLib.h"
 #include "platform/Bitmap.h"
+#include "support/FieldTest.h"
 
 namespace {
 

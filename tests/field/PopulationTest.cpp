@@ -1,5 +1,5 @@
-#include "FieldTest.h"
 #include "data/Ability.h"
+#include "support/FieldTest.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <set>
 
-#include "FieldTest.h"
 #include "data/PointTable.h"
 #include "field/CMapArrowManage.h"
 #include "field/CMovePos.h"
 #include "field/CRoute.h"
 #include "field/FieldLib.h"
 #include "screen/WinLib.h"
+#include "support/FieldTest.h"
 
 namespace {
 

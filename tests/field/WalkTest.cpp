@@ -1,10 +1,10 @@
-#include "FieldTest.h"
 #include "app/DefLib.h"
 #include "data/Algo.h"
 #include "display/CChrWork.h"
 #include "platform/Bitmap.h"
 #include "screen/CWin_MainMenu.h"
 #include "screen/WinLib.h"
+#include "support/FieldTest.h"
 
 namespace {
 

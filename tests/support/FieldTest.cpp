@@ -1,4 +1,4 @@
-#include "FieldTest.h"
+#include "support/FieldTest.h"
 
 #include <algorithm>
 
