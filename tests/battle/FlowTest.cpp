@@ -9,6 +9,7 @@
 #include "data/EventDef.h"
 #include "data/Item.h"
 #include "data/Kind.h"
+#include "display/CChrWork.h"
 #include "event/ScriptBuilder.h"
 #include "field/CScena_MainMenu.h"
 #include "player/ItemLib.h"
@@ -110,6 +111,8 @@ TEST_F(Flow, ByKeysAndTheScriptGoesOn) {
     Disarm(Enemy());
     Enemy().m_Prm.m_sumHP = 1;
     Enemy().m_sumExp = 5000;
+    Enemy().m_sumItem1 = Enemy().m_sumItem2 = Item::DESPAIR;
+    while (BattleLib::GetAcqItem()[0] == Item::NONE) BattleLib::AddAcq(Enemy());
     const int reserveExp = PlayerLib::GetMons(2).GetExp();
     ASSERT_TRUE(WaitUntil([] { return Knight().CanAttack() && Heroine().CanAttack(); }));
 
@@ -125,6 +128,8 @@ TEST_F(Flow, ByKeysAndTheScriptGoesOn) {
     game->KeyUp(Keys::KEYCODE_ENTER);
     ASSERT_TRUE(Shows(u"Exp: 5000▲"));
     EXPECT_EQ(PlayerLib::GetMons(2).GetExp(), reserveExp);
+    EXPECT_TRUE(game->Shows(u"絶望の闇"));
+    EXPECT_EQ(ItemLib::GetCount(Item::DESPAIR), 1);
     game->Key(Keys::KEYCODE_SPACE);
     ASSERT_TRUE(BackOnTheField());
     EXPECT_TRUE(PlayerLib::GetFlag(WENT_ON));
@@ -193,6 +198,25 @@ TEST_F(Flow, TimeRunsDoubleWhileNobodyCanAct) {
     EXPECT_NEAR(Heroine().m_nFreeze, 50, 1);
 }
 
+TEST_F(Flow, TheBarsShowHealthAndTheGaugeWhichAPauseHides) {
+    Continue(Def::EXECMODE_ANDROID);
+    Meet(Kind::Puyo);
+    Disarm(Enemy());
+    Heroine().m_Prm.m_sumHP = Heroine().GetMaxHP() / 2;
+    Heroine().m_sumTurnCount = GAME::MAX_TURN_COUNT;
+    game->Wait(24);  // for the banner to fade
+    const auto under = [&](int dx, int dy) { return game->Picture().GetPixel(604 + dx, 226 + dy); };
+    EXPECT_EQ(under(-10, 9), Def::COLOR_YELLOW);
+    EXPECT_EQ(under(10, 9), Def::COLOR_BLACK);
+    EXPECT_EQ(under(28, 19), Def::COLOR_GREEN);
+
+    BattleLib::SetPause();
+    Sys().m_pBtlPause->Show(false);
+    game->Wait(1);
+    EXPECT_EQ(under(-10, 9), Def::COLOR_YELLOW);
+    EXPECT_NE(under(28, 19), Def::COLOR_GREEN);
+}
+
 TEST_F(Flow, TheTutorialPointsAtTheEnemysRowUntilItIsAimedAt) {
     Continue();
     Meet(Kind::Puyo, GAME::BTLMODE_TUTORIAL);
@@ -236,7 +260,7 @@ TEST_F(Flow, TheArrangementSwapsPlacesAndRefusesAnEmptyGrid) {
     for (const int pos : {4, 4, 21, 0, 22}) TapCell(pos);
     game->Key(Keys::KEYCODE_ESC);
     ASSERT_TRUE(Shows(UTF8::ARRANGE_NO_MENBER[0]));
-    game->Tap(400, 210);
+    game->Key(Keys::KEYCODE_ENTER);
     ASSERT_TRUE(WaitUntil([] { return Mode() == Scene::MODE_STATUS_ARRANGE; }, 50));
 
     for (const int pos : {20, 8, 8, 21}) TapCell(pos);
