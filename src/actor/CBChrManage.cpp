@@ -167,14 +167,6 @@ int CBChrManage::CountAlive(int range, bool countBound) {
     }));
 }
 
-std::vector<int> CBChrManage::CreateAliveTable(int range) {
-    std::vector<int> slots;
-    for (const CBChrWork& work : Range(range)) {
-        if (work.IsAlive()) slots.push_back(work.m_nWorkNo);
-    }
-    return slots;
-}
-
 bool CBChrManage::IsAllAttacked() {
     return std::ranges::all_of(Range(Def::BSEARCH_PLAYER), [](const CBChrWork& work) {
         // One who is set to limit attacks only and has none would keep everyone waiting for ever.

@@ -42,7 +42,6 @@ public:
     int GetNoUseCount(int range);
     // The locked never count; the paralysed and the frozen only with `countBound`.
     int CountAlive(int range, bool countBound = true);
-    std::vector<int> CreateAliveTable(int range);
     bool IsAllAttacked();
 
 private:

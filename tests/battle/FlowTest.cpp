@@ -87,7 +87,7 @@ TEST_F(Flow, ByTapFromTheBannerToTheRewardsWhichSurviveARestart) {
     PassBanner();
     const int goldBefore = PlayerLib::GetGold();
     for (int round = 0; round < 400 && BattleLib::IsBattleStart(); ++round) {
-        TapCell(Sys().m_BChr->Get(Sys().m_BChr->CreateAliveTable(Def::BSEARCH_ENEMY).at(0)).m_nBtlPos);
+        TapCell(GAME::BTLPOS_ENEMY + round / 20 % 3 * 3);
         TapCell(0);
         TapCell(4);
     }
@@ -205,7 +205,7 @@ TEST_F(Flow, TheBarsShowHealthAndTheGaugeWhichAPauseHides) {
     Heroine().m_Prm.m_sumHP = Heroine().GetMaxHP() / 2;
     Heroine().m_sumTurnCount = GAME::MAX_TURN_COUNT;
     game->Wait(24);  // for the banner to fade
-    const auto under = [&](int dx, int dy) { return game->Picture().GetPixel(604 + dx, 226 + dy); };
+    const auto under = [&](int dx, int dy) { return game->Picture().Pixel(604 + dx, 226 + dy); };
     EXPECT_EQ(under(-10, 9), Def::COLOR_YELLOW);
     EXPECT_EQ(under(10, 9), Def::COLOR_BLACK);
     EXPECT_EQ(under(28, 19), Def::COLOR_GREEN);
