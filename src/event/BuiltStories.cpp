@@ -66,18 +66,18 @@ bool FaceStatue(ScriptBuilder& script, int speaker) {
             Say(script, PARTY_INDENT,
                 {u"ヴァルナ「本で読んだが、本物はこの何十倍も大きい。", u"つまりこれは偽物だ。@S@C"});
             script.Add(Cmd::MESSCHR, MCHR_MEGAMI);
-            Say(script, STATUE_INDENT, {u"不敵な女神「きーっ、よくも見破ったわね！", u"ずっと息を止めてたのに！@S"});
+            Say(script, STATUE_INDENT, {u"自由の女神「きーっ、よくも見破ったわね！", u"ずっと息を止めてたのに！@S"});
             return true;
         case Stat::Mana:
             script.Add(Cmd::SET, GAME::FLAG_ERROR).Add(Cmd::MESSCHR, MCHR_MANA);
             script.Add(Cmd::MESS, u"マーナ「石像ですぅ。ここが有名なイースター島ですかぁ？@S@C");
-            script.Add(Cmd::MESSCHR, MCHR_MEGAMI).Add(Cmd::MESS, u"不敵な女神「……それはモアイよ。@S");
+            script.Add(Cmd::MESSCHR, MCHR_MEGAMI).Add(Cmd::MESS, u"自由の女神「……それはモアイよ。@S");
             return false;
         case Stat::Sylphy:
             script.Add(Cmd::MESSCHR, MCHR_SILF);
             Say(script, PARTY_INDENT, {u"シルフィ「この像、動きそうだゾウ。@S", u"あはは！　ほら、いま笑ったよ！@S@C"});
             script.Add(Cmd::MESSCHR, MCHR_MEGAMI);
-            Say(script, STATUE_INDENT, {u"不敵な女神「わ、笑ってないわよ！", u"そんな駄洒落で笑うもんですか！@S"});
+            Say(script, STATUE_INDENT, {u"自由の女神「わ、笑ってないわよ！", u"そんな駄洒落で笑うもんですか！@S"});
             return true;
         default: return true;
     }
