@@ -22,10 +22,9 @@ protected:
 
     // Any ability will do that leaves its holder mortal: monsters' own are fair game for finding faults.
     int RollAbility() {
-        constexpr std::array UNTOUCHABLE = {Ability::INVINCIBLE, Ability::GHOST, Ability::ONLY_LIGHT,
-                                            Ability::ONLY_SUIKA, Ability::BARRIER_FRUIT};
+        constexpr std::array UNTOUCHABLE = {AbiTable::K_MUTE, AbiTable::K_GOST, AbiTable::K_DARK, AbiTable::K_MELO, AbiTable::K_BARI};
         const int ability = Roll(AbiTable::COUNT);
-        return std::ranges::count(UNTOUCHABLE, ability) == 0 ? ability : Ability::NONE;
+        return std::ranges::count(UNTOUCHABLE, AbiTable::GetKind(ability)) == 0 ? ability : Ability::NONE;
     }
 
     void RaiseParty(int level) {
