@@ -70,7 +70,11 @@ protected:
         if (BattleLib::IsBattleStart()) {
             ++m_nStalemates;
             game->App().KeyDown(CBaseSystem::KEYCODE_SPACE, ' ');
-            for (int step = 0; step < PATIENCE && BattleLib::IsBattleStart(); ++step) Step();
+            for (int step = 0; step < PATIENCE && BattleLib::IsBattleStart(); ++step) {
+                // By the rules, weak stingers can keep a sturdy last member paralysed for a very long time.
+                for (CBChrWork& member : Pool().Range(Def::BSEARCH_PLAYER)) member.ResetPara();
+                Step();
+            }
             game->App().KeyUp(CBaseSystem::KEYCODE_SPACE, ' ');
         }
         ASSERT_FALSE(BattleLib::IsBattleStart()) << "the battle hangs\n" << Describe();
