@@ -50,6 +50,7 @@ inline constexpr int MCHR_CAKE = 30;
 inline constexpr int MCHR_PUYO = 33;
 inline constexpr int MCHR_PUYO_HURT = 34;
 inline constexpr int MCHR_MAYOR = 36;
+inline constexpr int MCHR_SERINA = 62;
 inline constexpr int MCHR_DEMON_KING = 66;
 inline constexpr int MCHR_DRAGON = 74;
 inline constexpr int MCHR_CAT = 89;
