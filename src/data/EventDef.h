@@ -66,7 +66,7 @@ inline constexpr int WALK_FRONT_FRAME = 20;
 
 // Frames of the fade between two scenes, and of the swirl before a battle.
 inline constexpr int FRM_FADECHG = 8;
-inline constexpr int FRM_ENCOUNT = 24;
+inline constexpr int FRM_ENCOUNT = 16;
 
 // As a work operand: the work that started the event. As a flag operand: the flag which that work carries.
 inline constexpr int EVTCHR = -2;

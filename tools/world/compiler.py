@@ -111,8 +111,13 @@ class _Loader:
                 self.world.floors[0] = floors.Floor(Where(file, 0), 0, "world", text.split())
             else:
                 self._load_file(source.parse(file, text, self.report))
-        for script, section, body in self.bodies:
-            Writer(script, self.report, self._portraits_for(script.where.file), section.floor, section.prefix).write(body)
+        towns = {}  # a point's named scripts, which therefore come last, begin on its town's stage
+        for script, section, body in sorted(self.bodies, key=lambda entry: bool(entry[0].name)):
+            writer = Writer(script, self.report, self._portraits_for(script.where.file), section.floor, section.prefix)
+            writer.stage = towns.get(script.owner, writer.stage)
+            writer.write(body)
+            if writer.town:
+                towns.setdefault(script.owner, writer.town)
 
     def _portraits_for(self, file):
         def portrait_of(speaker):
@@ -149,9 +154,8 @@ class _Loader:
             self._add_row_scripts(section)
 
     def _add(self, script, section, body):
-        first = self.entries.setdefault(script.entry.number or script, script)
-        if first is not script:
-            raise Fault(f"{first.where} already has this script")
+        if script.entry.number is not None and self.entries.setdefault(script.entry.number, script) is not script:
+            raise Fault(f"{self.entries[script.entry.number].where} already has this script")
         self.world.scripts.append(script)
         self.bodies.append((script, section, body))
 
@@ -175,16 +179,15 @@ class _Loader:
 
     def _point(self, node, words):
         """point NUMBER [PREFIX]"""
-        if len(words) not in (1, 2) or not node.children:
-            raise Fault("write: point NUMBER [FLAG-PREFIX], with its script indented below")
+        if len(words) not in (1, 2):
+            raise Fault("write: point NUMBER [FLAG-PREFIX]")
         number = operands.number(words[0], range(len(tables.points())), "point")
         if not tables.points()[number].is_named and number not in tables.SCRIPTED_ROADS:
             raise Fault(f"point {number} is road or sea, where a script would put an end to encounters")
         section = _Section(Owner("point", number), "".join(words[1:]))
-        entry = Label(number * names.game("LABEL_POSNO"))
-        if any(script.owner == section.owner and not script.name for script in self.world.scripts):
-            raise Fault("this point already has a script")
-        self._add(Script(node.where, section.owner, entry), section, node.children)
+        if node.children:
+            entry = Label(number * names.game("LABEL_POSNO"))
+            self._add(Script(node.where, section.owner, entry), section, node.children)
         return section
 
     def _script(self, node, words, section):

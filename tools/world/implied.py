@@ -4,6 +4,7 @@ from . import floors, names, operands
 from .errors import Fault
 
 ROCKS = {"ROC_U": "up", "ROC_R": "right", "ROC_D": "down", "ROC_L": "left"}
+GRAINS = ("MATE", "UKON", "SIDN", "BORN", "TAIL", "SEED", "FIRE", "WATR", "WIND", "NIKU")
 _BLOCKS = ("BLOCK", "WDBLCK")
 _CHESTS = ("TRE", "TRET", "TREM", "TREX")
 _FAR_CELLS = 8  # a block further from its switch than this gives the camera longer to get there

@@ -5,7 +5,7 @@ from .code import Destination, LabelName, Owner
 from .errors import Fault
 
 _STAY_WHEN_DONE = ("TRE", "TREM", "BOX", "SWITCH", "FEENA", "EVIL")
-_GO_WITHOUT_GATE = ("POTB", *implied.ROCKS, "MATE", "UKON", "SIDN", "BORN", "TAIL", "SEED", "FIRE", "WATR", "WIND", "NIKU")
+_GO_WITHOUT_GATE = ("POTB", *implied.ROCKS, *implied.GRAINS)
 
 
 def resolve_labels(world):

@@ -38,5 +38,5 @@ def commands(script):
     def show(value):
         return str(value.number) if isinstance(value, Label) else f'"{value}"' if isinstance(value, str) else str(value)
 
-    return [f"# {script.where}", *("    " * (step.command != "LABEL") + " ".join([step.command, *map(show, step.operands)])
-                                   for step in script.steps)]
+    lines = [" ".join([step.command, *map(show, step.operands)]) for step in script.steps]
+    return [f"# {script.where}", *(line if line.startswith("LABEL") else "    " + line for line in lines)]

@@ -6,7 +6,7 @@ Rows are coloured by what they do, and a switch is joined by a line to what it w
 import struct
 import zlib
 
-from . import names
+from . import implied, names
 
 CELL = 52
 SMALL_CELL = 16  # for a map with nothing on it
@@ -23,7 +23,7 @@ _ROLES = [
     (0x6CECF4, "CRYS"),
     (0xFF9C48, "TOGE TOG2 TOGNA HTOG1 HTOG2 THBALL THBALR STM_1 STM_2 ROC_U ROC_R ROC_D ROC_L"),
     (0xC8A890, "POT POTB POTM POTX POTNG"),
-    (0xE4E8DC, "MATE UKON SIDN BORN TAIL SEED FIRE WATR WIND NIKU"),
+    (0xE4E8DC, " ".join(implied.GRAINS)),
     (0xB0B0B8, "WALL EVENT HIDE"),
 ]
 _FOE, _TALKER = 0xFF7C84, 0xA8C8FF

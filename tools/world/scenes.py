@@ -90,6 +90,7 @@ def _town(writer, words):
         writer.emit("SKIP")
     writer.run(f"BGM {music}", "RETPOS NORMAL", *[f"set {flag}"] * (flag != "-"))
     _stage(writer, [backdrop, *cast])
+    writer.town = writer.stage
     writer.emit("PLACE", point.name)
 
 
@@ -138,11 +139,12 @@ def _battle(writer, words):
     if not group:
         raise Fault("a battle needs enemies")
     swirl = not writer.stage.setting and not mode  # only the field can swirl, and only before a silent battle
+    mode = "SIRENT" if swirl else mode or "NORMAL"
     first = names.constants("Def")["START_P2_BWORK"]
     writer.run(*["BOSSBGM"] * music, *(["ENCSTART", "WAIT ENCOUNT", "ENCEND"] if swirl else ["WHITEIN FADECHG"]),
                "INIT", f"BG {backdrop}", "PARTY",
                *(f"ENEMY {first + index} {kind} {cell}" for index, (kind, cell) in enumerate(group)),
-               "WHITEOUT FADECHG", f"{'BATTLEQS' if save else 'BATTLE'} {'SIRENT' if swirl else mode or 'NORMAL'} {save}")
+               "WHITEOUT FADECHG", f"{'BATTLEQS' if save else 'BATTLE'} {mode} {save}")
     writer.stage = _after_battle(operands.named("backdrop", str(backdrop)))
 
 

@@ -16,6 +16,7 @@ class Writer:
         self.report = report
         self.row = script.rows[0] if script.rows else None
         self.stage = scenes.Stage()
+        self.town = None  # the stage that a `town` line set
         self._portrait_of = portrait_of
         self._floor = floor
         self._prefix = prefix
@@ -200,7 +201,7 @@ class Writer:
 
     def _offer(self, options):
         """Shows [(text, condition's words)]. Returns a function that begins the answer to one of them."""
-        asked = self._take_question()
+        asked = len(options) < speech.CHOICE_ROWS and self._take_question()  # a full list would cover its first line
         labels = [Label() for _ in options]
         for (text, condition), label in zip(options, labels):
             hidden = Label()

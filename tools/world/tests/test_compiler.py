@@ -133,6 +133,10 @@ class Compiled(unittest.TestCase):
         again = text.split("LABEL ")[1].split(";")[0]
         self.assertRegex(text, rf"LABEL \d+; JUMP {again};")
 
+    def test_a_towns_scripts_begin_on_its_stage_in_any_file(self):
+        world = self.world("point 0\nscript visit: come Cat@1", "point 0: town HOUSE TOWN - Dwarf@14; call visit")
+        self.assertEqual(self.commands(world, 25000), "WALKIN 41 269 1 12; WAIT 48; RETURN")
+
     def test_every_label_lies_in_the_array_that_the_game_searches(self):
         world = self.world("point 5\n  if SHIP: lottery\n  synthesis", "script LABEL_END\n  once L0: HEAL2")
         for array, steps in world.arrays.items():
