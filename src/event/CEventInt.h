@@ -163,8 +163,24 @@ private:
     void InitComp() { m_nCompMode = COMPMODE_NONE; }
     void InitLot() { m_nLotMode = LOTMODE_NONE; }
     void ShopFrame();
+    void EnterShopTop();
+    void ShopFrame_Top();
+    void ShopFrame_List(ShopMode decideMode);
+    void ShopFrame_Buy_Decide();
+    void ShopFrame_Sell_Decide();
+    void ShopFrame_Status();
+    void ShopFrame_Status_Equip();
+    void ShopFrame_Status_Learn(int flowResult);
+    void ShopFrame_Status_Help();
     void CompFrame();
+    void CreateCompList();
+    void CompFrame_List();
+    void CompFrame_Comp();
+    void CompFrame_CompDecide();
     void LotFrame();
+    void LotFrame_Main();
+    void LotFrame_Get();
+    bool ExecLot();
 
     bool m_bExecute = false;
     bool m_bEncountEvent = false;

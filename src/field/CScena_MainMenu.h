@@ -155,12 +155,17 @@ private:
 
     // The item menu: SceneItem.cpp.
     void OpenItemList();
+    void ShowItemKind(int category);
     void Frame_Item();
     void OpenItemConfirm();
     void Frame_ItemConfirm();
     void OpenItemUse();
     void Frame_ItemUse();
+    void OpenUseList(int extraLines = 0);
+    void OpenWarpList();
+    void Frame_ItemUse_Warp();
     void Frame_ItemUse_Warp_Now();
+    void Frame_ItemUse_Forget();
     void Frame_TweetItem();
 
     CSelObject m_SelItem;
@@ -181,14 +186,15 @@ private:
     enum SystemRow : int { SEL_SYSTEM_SETTING, SEL_SYSTEM_HELP, SEL_SYSTEM_TITLE, SEL_SYSTEM_DEBUG };
     enum DebugRow : int { SEL_DEBUG_1, SEL_DEBUG_2, SEL_DEBUG_3, SEL_DEBUG_4, SEL_DEBUG_5 };
     void CreateSelectObject();
+    static void OpenMenuList(const CSelObject& list);
+    void LeaveMenu();
     void OpenStatusList();
     void Frame_Status();
     void Frame_Status_Status();
     void Frame_Status_Equip();
     void Frame_Status_Equip_Full();
     void Frame_Status_Help();
-    void Frame_Status_LearnAbi();
-    void Frame_Status_LearnMaga();
+    void Frame_Status_Learn(int flowResult);
     void Frame_Status_Monster();
     void OpenSystemList();
     void Frame_System();

@@ -105,8 +105,8 @@ void CScena_MainMenu::RunMode() {
         case MODE_STATUS_EQUIP: return Frame_Status_Equip();
         case MODE_STATUS_EQUIP_FULL: return Frame_Status_Equip_Full();
         case MODE_STATUS_HELP: return Frame_Status_Help();
-        case MODE_STATUS_LEARN_ABI: return Frame_Status_LearnAbi();
-        case MODE_STATUS_LEARN_MAGA: return Frame_Status_LearnMaga();
+        case MODE_STATUS_LEARN_ABI: return Frame_Status_Learn(WinLib::AbiFrame());
+        case MODE_STATUS_LEARN_MAGA: return Frame_Status_Learn(WinLib::MagaFrame());
         case MODE_STATUS_ARRANGE: return Frame_Status_Arrange();
         case MODE_STATUS_ARRANGE_HELP: return Frame_Status_Arrange_Help();
         case MODE_STATUS_ARRANGE_ERR: return Frame_Status_Arrange_Err();

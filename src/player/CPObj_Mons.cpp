@@ -105,6 +105,10 @@ std::u16string CPObj_Mons::GetName() const {
 std::u16string CPObj_Mons::GetLimitName() const {
     if (m_nLimitMode == GAME::LMTMODE_OFF) return std::u16string(UTF8::LIMIT_OFF);
     if (GetAbiPower(AbiTable::K_LMIT) <= 0) return std::u16string(UTF8::LIMIT_NONE);
+    return GetLimitName_();
+}
+
+std::u16string CPObj_Mons::GetLimitName_() const {
     return NameFrom(CBtlPrm::DEFAULT_LIMIT_NAME, GetBtlPrm());
 }
 

@@ -45,6 +45,8 @@ public:
     int GetIconNo() const;
     std::u16string GetName() const;
     std::u16string GetLimitName() const;
+    // The same, whether or not the member can use it now.
+    std::u16string GetLimitName_() const;
     std::u16string GetActionName() const;
 
     const CAbility& GetAbility() const { return m_BtlPrm.m_Abi; }

@@ -165,7 +165,7 @@ void PauseArrange(bool pause);
 void OpenOverHelp_Arrange();
 void CloseOverHelp_Arrange();
 
-// The list of items, equipment, abilities or jewels. The kind is GAME::ILW_...; the list must outlive its use.
+// The list of items, equipment, abilities or jewels. The kind is GAME::ILW_...; the rows are copied.
 void OpenShopList(const CSelObject& list, int kind, bool modal);
 void UpdateShopList(const CSelObject& list);
 int GetShopList();  // the chosen row's label, once; else GAME::ITEMNO_NOSELECT
@@ -239,7 +239,7 @@ void CloseLot();
 int GetLotResult();  // CWin_Lot::RES_..., once
 int GetLotItem();
 void LotUpdate();
-void SetLotAnime(int item);
+void SetLotAnime();  // for the draw just made
 bool IsLotAnime();
 void LotControlOK();
 

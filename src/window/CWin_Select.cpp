@@ -105,6 +105,15 @@ int CWin_Select::GetDecide() {
     return std::exchange(m_nDecide, NO_SELECT);
 }
 
+CWin_Base::Box CWin_Select::GetRowBox(int row) const {
+    return {GetBodyXPos(), GetBodyYPos(row) - static_cast<int>(m_nScrollPos), RowWidth(), GetTextHeight()};
+}
+
+bool CWin_Select::IsRowInView(int row) const {
+    const int top = GetRowBox(row).y;
+    return row >= 0 && row < m_nListCount && top >= GetBodyYPos() && top <= GetBodyYPos(m_nMenuCount - 1);
+}
+
 void CWin_Select::Opened() {
     if (DefLib::IsLastCtrl_Key()) return;
     m_nOldSelMouseX = m_nOldSelMouseY = -1;

@@ -34,6 +34,9 @@ public:
     int GetDecide();
     int GetSelect() const { return m_nSelect; }
     double GetScrollPos() const { return m_nScrollPos; }
+    // Where the row is on the screen at the present scroll position, and whether all of it is in view there.
+    Box GetRowBox(int row) const;
+    bool IsRowInView(int row) const;
 
     void Opened() override;
     void Frame() override;
