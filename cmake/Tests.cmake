@@ -27,3 +27,5 @@ foreach(folder ${TEST_FOLDERS})
     target_link_libraries(test_${folder} PRIVATE test_support)
     gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME Desktop.PlaysInARealWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/window_test.sh $<TARGET_FILE:brisolde>)

@@ -41,8 +41,8 @@ click() {
 until [[ -f $saves/_morvel_brisolde_0_.sav ]]; do
     ((SECONDS < 400)) || fail "the clicks never started a game"
     kill -0 $pid || fail "the game ended by itself"
-    click START_XY
-    click NEWGAME_XY
+    click 200 170
+    click 150 85
 done
 
 kill -TERM $pid

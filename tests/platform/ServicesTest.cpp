@@ -108,7 +108,7 @@ TEST(SilentMixer, KeepsTimeByTheFrame) {
 }
 
 TEST(Codec, RefusesOrReplacesBadInput) {
-    const std::vector<std::uint8_t> tenAs = {0x4B, 0x4C, 0x84, 0x03, 0x00};
+    const std::vector<std::uint8_t> tenAs = {0x4B, 0x4C, 0x84, 0x01, 0x00};
     EXPECT_EQ(Inflate(tenAs, 10), std::vector<std::uint8_t>(10, 'a'));
     EXPECT_FALSE(Inflate(tenAs, 9));
     EXPECT_FALSE(Inflate(std::span(tenAs).first(3), 10));
