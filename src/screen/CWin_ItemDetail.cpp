@@ -10,6 +10,7 @@
 #include "display/CChrPrm.h"
 #include "display/CChrWork.h"
 #include "input/KeyCodes.h"
+#include "input/MouseLib.h"
 #include "player/ItemLib.h"
 
 namespace {
@@ -71,11 +72,15 @@ void CWin_ItemDetail::CreateCounter() {
 }
 
 void CWin_ItemDetail::Count(int lowest, int highest) {
-    int count = m_nItemCount;
+    int keys = 0;
+    if (TakeKey(KeyCodes::KEYCODE_DOWN)) --keys;
+    if (TakeKey(KeyCodes::KEYCODE_UP)) ++keys;
+    // A click on OK while it was refused is still waiting, and must not push it when a key brings it back.
+    if (keys != 0) MouseLib::EndClick();
+
+    int count = m_nItemCount + keys;
     if (GetPushButton() == BTN_UP) ++count;
     if (GetPushButton() == BTN_DOWN) --count;
-    if (TakeKey(KeyCodes::KEYCODE_DOWN)) --count;
-    if (TakeKey(KeyCodes::KEYCODE_UP)) ++count;
     count = std::max(std::min(count, highest), lowest);
     if (count != m_nItemCount) DefLib::PlaySound(Def::SE_COUNT);
     m_nItemCount = count;

@@ -1,5 +1,6 @@
 #include "screen/CWin_Zukan.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/DefLib.h"
@@ -147,12 +148,14 @@ void CWin_Zukan::Anim() {
     CBmpTable& pictures = DefLib::GetBmpTable();
     const int shift = MONS_ADD_TABLE[m_anPageList[m_nPageNo] - GAME::BTLPRM_ZUKAN_START];
     const int x = BMP_WIDTH / 2 - pictures.GetImgWidth(picture);
-    // The canvas adds the picture's own offset once more; the shifts allow for that.
-    const int y = BMP_HEIGHT / 2 - pictures.GetImgHeight(picture) + SPRITE_DROP + shift + CBmpTable::GetAddY(picture);
+    // The shifts allow for the picture's own offset counting twice. A high flier stays inside the canvas.
+    const int offset = CBmpTable::GetAddY(picture);
+    const int restingTop = BMP_HEIGHT / 2 - pictures.GetImgHeight(picture) + SPRITE_DROP + shift + 2 * offset;
+    const double top = std::max(restingTop + m_BChrWork.m_nOffsY, 0.0);
 
     CChrWork& area = *GetButton(BTN_BODY);
     area.ClearBitmap();
-    area.WriteBitmap(picture, m_BChrWork.m_nChrV, x, y + m_BChrWork.m_nOffsY, CDrawDisplay::F_TOPLEFT);
+    area.WriteBitmap(picture, m_BChrWork.m_nChrV, x, top - offset, CDrawDisplay::F_TOPLEFT);  // the canvas adds it
 }
 
 namespace WinLib {

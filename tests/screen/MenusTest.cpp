@@ -1,0 +1,339 @@
+// The field's menus, the shop, synthesis and the lottery, played by taps and judged by what was saved.
+#include "MenuTest.h"
+#include "app/DefLib.h"
+#include "base/UTF8.h"
+#include "data/Ability.h"
+#include "data/CBtlPrm.h"
+#include "data/QSaveTable.h"
+#include "screen/CWin_Comp.h"
+#include "screen/CWin_GetAP.h"
+#include "screen/CWin_Heal.h"
+#include "screen/CWin_Item.h"
+#include "screen/CWin_ItemMenu.h"
+#include "screen/CWin_LearnAbi.h"
+#include "screen/CWin_Lot.h"
+#include "screen/CWin_UseMaga.h"
+#include "screen/CWin_Zukan.h"
+#include "screen/WinLib.h"
+
+namespace {
+
+using ItemLib::GetCount;
+
+constexpr int ENTER = KeyCodes::KEYCODE_ENTER;
+constexpr int ESC = KeyCodes::KEYCODE_ESC;
+constexpr int UP = KeyCodes::KEYCODE_UP;
+constexpr int DOWN = KeyCodes::KEYCODE_DOWN;
+constexpr int SHOP_ID = QSaveTable::QS_ + 7;
+
+class Menus : public MenuTest {
+protected:
+    void Use(int item) {
+        OpenMenu(CWin_MainMenu::BTN_ITEM);
+        Pick(item);
+        Push(*Sys().m_winItem, CWin_Item::BTN_OK);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, Menus,
+                         testing::Values(Def::EXECMODE_WEB, Def::EXECMODE_ANDROID, Def::EXECMODE_IPHONE));
+
+TEST_P(Menus, HealingAndAPItemsAreSpentOneToATap) {
+    CPObj_Mons& varuna = Join(Kind::Varuna);
+    varuna.AddExp(100000);
+    varuna.SetHP(1);
+    const int ap = varuna.GetAP();
+    ItemLib::Set(Item::STRAWBERRY, 1);
+    ItemLib::Set(Item::AP_BAG_M, 3);
+
+    Use(Item::STRAWBERRY);
+    Push(*Sys().m_winHeal, CWin_Heal::BTN_LIST_START);  // Peruka is not hurt
+    EXPECT_EQ(GetCount(Item::STRAWBERRY), 1);
+    for (int tap = 0; tap < 2; ++tap) Push(*Sys().m_winHeal, CWin_Heal::BTN_LIST_START + 1);
+    Push(*Sys().m_winHeal, CWin_Heal::BTN_CLOSE);
+
+    Use(Item::AP_BAG_M);
+    for (const int place : {1, 1, 2}) Push(*Sys().m_winGetAP, CWin_GetAP::BTN_LIST_START + place);
+    Key(ESC);
+    EXPECT_TRUE(IsOnField());
+
+    Reload();
+    EXPECT_GE(varuna.GetHP(), 1 + 75);
+    EXPECT_LE(varuna.GetHP(), 1 + 99);
+    EXPECT_EQ(varuna.GetAP(), ap + 60);
+    EXPECT_EQ(GetCount(Item::STRAWBERRY), 0);
+    EXPECT_EQ(GetCount(Item::AP_BAG_M), 1);
+}
+
+TEST_P(Menus, CategoriesSortTheBagAndOnlyUsableItemsOfferOK) {
+    ItemLib::Set(Item::STEALTH_CHARM, 2);
+    ItemLib::Set(Item::BRONZE_STAFF, 1);
+    OpenMenu(CWin_MainMenu::BTN_ITEM);
+    Push(*Sys().m_winItemMenu, CWin_ItemMenu::BTN_WEAPON);
+    ASSERT_EQ(List().GetCount(), 1);
+    Pick(Item::BRONZE_STAFF);
+    Key(ENTER);
+    EXPECT_TRUE(game->Shows(UTF8::ITEMUSE_EQUIP));
+    Key(ESC);
+    CloseList();
+    ASSERT_TRUE(IsOnField());
+
+    Use(Item::STEALTH_CHARM);  // the menu opens on the first category again
+    EXPECT_TRUE(IsOnField());
+    EXPECT_TRUE(PlayerLib::IsShinobi());
+    EXPECT_EQ(GetCount(Item::STEALTH_CHARM), 1);
+}
+
+TEST_P(Menus, TheWarpStoneMovesThePartyAndTheDictionaryChoosesASkill) {
+    ItemLib::Set(Item::WARP_STONE, 1);
+    ItemLib::Set(Item::MEMORY_BOOK, 1);
+    PlayerLib::SetEnemySkill(35);
+    PlayerLib::SetFlag(ItemLib::WARP_FLAG[2].flag);
+
+    Use(Item::MEMORY_BOOK);
+    Choose(1);
+    Use(Item::WARP_STONE);
+    Choose(1);  // the second row listed is the third of the table
+    ASSERT_TRUE(WaitForMode(Scene::MODE_FIELD_CONFIRM));
+
+    Reload();
+    EXPECT_EQ(PlayerLib::GetEnemySkill(), 35);
+    EXPECT_EQ(PlayerLib::GetPos(), ItemLib::WARP_FLAG[2].point);
+    EXPECT_EQ(GetCount(Item::WARP_STONE) + GetCount(Item::MEMORY_BOOK), 2);
+}
+
+TEST_P(Menus, EquipmentIsSwappedWithTheBagUnlessThatIsFull) {
+    Peruka().SetEquip(GAME::EQ_WEAPON, Item::WOOD_STAFF);
+    ItemLib::Set(Item::WOOD_STAFF, 98);
+    ItemLib::Set(Item::BRONZE_STAFF, 99);
+    const auto change = [this](int choice) {
+        Push(Status(), CWin_Status::BTN_WEAPON);
+        Pick(choice);
+    };
+    OpenStatus();
+    change(Item::BRONZE_STAFF);
+    EXPECT_TRUE(game->Shows(ItemTable::GetName(Item::BRONZE_STAFF)));
+    Reload();
+    EXPECT_EQ(Peruka().GetEquip(GAME::EQ_WEAPON), Item::BRONZE_STAFF);
+    EXPECT_EQ(GetCount(Item::WOOD_STAFF), 99);
+    EXPECT_EQ(GetCount(Item::BRONZE_STAFF), 98);
+
+    ItemLib::Add(Item::BRONZE_STAFF, 1);
+    change(GAME::ITEMNO_OFF);
+    EXPECT_TRUE(game->Shows(UTF8::EQUIP_FULL[0]));
+    EXPECT_EQ(Peruka().GetEquip(GAME::EQ_WEAPON), Item::BRONZE_STAFF);
+    Key(ESC);
+
+    ItemLib::Set(Item::BRONZE_STAFF, 0);
+    change(GAME::ITEMNO_OFF);
+    Push(Status(), CWin_Status::BTN_CLOSE);
+    EXPECT_TRUE(IsOnField());
+    Reload();
+    EXPECT_EQ(Peruka().GetEquip(GAME::EQ_WEAPON), GAME::ITEMNO_NONE);
+    EXPECT_EQ(GetCount(Item::BRONZE_STAFF), 1);
+}
+
+TEST_P(Menus, AJewelUnlocksAbilitiesThatAPBuy) {
+    constexpr int JEWEL = GAME::ITEMNO_MAGA_START;
+    ItemLib::Set(JEWEL, 2);
+    Peruka().m_sumAP = AbiTable::GetAP(Ability::HP_UP_1) - 1;
+    OpenStatus();
+    Push(Status(), CWin_Status::BTN_CH_MAGA);
+    Push(Status(), CWin_Status::BTN_L_MAGA);
+    Pick(JEWEL);
+    Push(*Sys().m_winUseMaga, CWin_UseMaga::BTN_OK);
+    EXPECT_TRUE(game->Shows(AbiTable::GetNameAP(Ability::HP_UP_1)));
+
+    Push(Status(), CWin_Status::BTN_L_ABI);
+    Pick(Ability::HP_UP_1);
+    Key(ENTER);
+    EXPECT_TRUE(game->Shows(UTF8::LABI_LACK));
+    Key(ESC);
+    Peruka().AddAP(4);
+    Pick(Ability::HP_UP_1);
+    Push(*Sys().m_winLearnAbi, CWin_LearnAbi::BTN_OK);
+    EXPECT_FALSE(game->Shows(AbiTable::GetNameAP(Ability::HP_UP_1)));
+    Push(Status(), CWin_Status::BTN_CLOSE);
+    EXPECT_TRUE(IsOnField());
+
+    Reload();
+    EXPECT_EQ(GetCount(JEWEL), 1);
+    EXPECT_TRUE(Peruka().GetMaga(0));
+    EXPECT_TRUE(Peruka().GetAbility().IsExist(Ability::HP_UP_1));
+    EXPECT_EQ(Peruka().GetAP(), 3);
+}
+
+TEST_P(Menus, TheCarouselWrapsBothWaysAndTheFaceSwitchesTheLimit) {
+    CPObj_Mons& varuna = Join(Kind::Varuna);
+    CPObj_Mons& mana = Join(Kind::Mana);
+    OpenStatus();
+    Key(UP);
+    EXPECT_EQ(Status().GetWork(), &mana);
+    Key(DOWN);
+    EXPECT_EQ(Status().GetWork(), &Peruka());
+
+    // Down by two icons, backwards past the first, and held still so that the strip does not run on.
+    game->Move(730, 40);
+    game->Press();
+    for (int y = 40; y <= 40 + 2 * 96 + 24; y += 24) game->Move(730, y);
+    game->Wait(SETTLE);
+    game->Release();
+    game->Wait(SETTLE);
+    ASSERT_EQ(Status().GetWork(), &varuna);
+
+    Push(Status(), CWin_Status::BTN_HELP);
+    Push(Status(), CWin_Status::BTN_LIMIT);  // this tap only takes the help away
+    Push(Status(), CWin_Status::BTN_LIMIT);
+    EXPECT_TRUE(game->Shows(UTF8::LIMIT_OFF));
+    Reload();
+    EXPECT_EQ(varuna.m_nLimitMode, GAME::LMTMODE_OFF);
+    EXPECT_EQ(Peruka().m_nLimitMode, GAME::LMTMODE_NORMAL);
+}
+
+TEST_P(Menus, TheEncyclopediaOpensEmptyAndThenListsOnlyMonsters) {
+    const auto open = [this] {
+        OpenMenu(CWin_MainMenu::BTN_STATUS);
+        Choose(2);
+    };
+    PlayerLib::SetFlag(GAME::FLAG_MONSTER_END);  // beyond the last monster
+    open();
+    for (const int button : {CWin_Zukan::BTN_LEFT, CWin_Zukan::BTN_RIGHT}) Push(*Sys().m_winZukan, button);
+    EXPECT_FALSE(game->Shows(u"LV "));
+    Push(*Sys().m_winZukan, CWin_Zukan::BTN_CLOSE);
+    ASSERT_TRUE(IsOnField());
+
+    const CBtlPrm::Row& first = CBtlPrm::DATA_TABLE[GAME::BTLPRM_ZUKAN_START + 1];
+    const CBtlPrm::Row& last = CBtlPrm::DATA_TABLE[GAME::BTLPRM_ZUKAN_START + 5];
+    for (const int monster : {5, 3, 1}) PlayerLib::SetFlag(GAME::FLAG_MONSTER_START + monster);
+    PlayerLib::SetFlag(GAME::FLAG_ZITEM_START + 5);
+    open();
+    EXPECT_TRUE(game->Shows(first.name));
+    EXPECT_FALSE(game->Shows(ItemTable::GetName(first.item1)));
+    Push(*Sys().m_winZukan, CWin_Zukan::BTN_LEFT);
+    EXPECT_TRUE(game->Shows(last.name));
+    EXPECT_TRUE(game->Shows(ItemTable::GetName(last.item1)));
+    Key(KeyCodes::KEYCODE_RIGHT);
+    EXPECT_TRUE(game->Shows(first.name));
+}
+
+TEST_P(Menus, TheSystemMenuAsksBeforeItSavesAndLeaves) {
+    PlayerLib::AddGold(123);
+    const int gold = PlayerLib::GetGold();
+    OpenMenu(CWin_MainMenu::BTN_SYSTEM);
+    Choose(1);
+    Key(ESC);  // the help pages
+    ASSERT_TRUE(IsOnField());
+
+    OpenMenu(CWin_MainMenu::BTN_SYSTEM);
+    Choose(2);
+    EXPECT_FALSE(Sys().m_bTwitterButton);
+    Key(ESC);
+    EXPECT_TRUE(Sys().m_bTwitterButton);
+    Choose(2);
+    Key(ENTER);
+    EXPECT_EQ(DefLib::GetScenaID(), Def::SCENA_TITLE);
+    Reload();
+    EXPECT_EQ(PlayerLib::GetGold(), gold);
+}
+
+TEST_P(Menus, AShopSellsWhatTheGoldCoversAndBuysAtHalfPrice) {
+    PlayerLib::SubGold(PlayerLib::GetGold());
+    PlayerLib::AddGold(70);
+    ItemLib::Set(Item::STRAWBERRY, 0);
+    ItemLib::Set(Item::APPLE, 2);
+    Visit(Cmd::SHOP, 0, Item::ORANGE, Item::STRAWBERRY, SHOP_ID);
+
+    Choose(0);
+    Pick(Item::STRAWBERRY);
+    for (int tap = 0; tap < 2; ++tap) Push(*Sys().m_winItem, CWin_Item::BTN_UP);
+    Key(ENTER);
+    EXPECT_TRUE(game->Shows(UTF8::ITEMACT_LACK));
+    Push(*Sys().m_winItem, CWin_Item::BTN_DOWN);
+    Push(*Sys().m_winItem, CWin_Item::BTN_OK);
+    Reload();
+    EXPECT_EQ(PlayerLib::GetGold(), 70 - 2 * 30);
+    EXPECT_EQ(GetCount(Item::STRAWBERRY), 2);
+    EXPECT_EQ(PlayerLib::GetQuickID(), SHOP_ID);
+    CloseList();
+
+    Choose(1);
+    Pick(Item::APPLE);
+    for (int press = 0; press < 3; ++press) Key(UP);
+    Push(*Sys().m_winItem, CWin_Item::BTN_OK);
+    EXPECT_FALSE(game->Shows(ItemTable::GetName(Item::APPLE)));
+    Reload();
+    EXPECT_EQ(PlayerLib::GetGold(), 10 + 2 * 75);
+    EXPECT_EQ(GetCount(Item::APPLE), 0);
+    CloseList();
+
+    ItemLib::Set(Item::BRONZE_STAFF, 1);
+    Choose(2);
+    Push(Status(), CWin_Status::BTN_WEAPON);
+    Pick(Item::BRONZE_STAFF);
+    Push(Status(), CWin_Status::BTN_CLOSE);
+    Reload();
+    EXPECT_EQ(Peruka().GetEquip(GAME::EQ_WEAPON), Item::BRONZE_STAFF);
+    EXPECT_EQ(PlayerLib::GetQuickID(), SHOP_ID);
+
+    EXPECT_FALSE(PlayerLib::GetFlag(MARK));
+    Choose(3);
+    EXPECT_TRUE(PlayerLib::GetFlag(MARK));
+    EXPECT_FALSE(WinLib::IsOpenMessage());
+}
+
+TEST_P(Menus, SynthesisSpendsMaterialsAndRefusesWhenNothingCanBeMade) {
+    for (const int material : {Item::MILK, Item::FLOUR, Item::EGG}) ItemLib::Set(material, 9);
+    ItemLib::Set(Item::WATER, 5);  // two to a castella
+    Visit(Cmd::COMP, QSaveTable::COMP_);
+
+    Pick(Item::CASTELLA);
+    for (int tap = 0; tap < 2; ++tap) Push(*Sys().m_winComp, CWin_Comp::BTN_UP);
+    Push(*Sys().m_winComp, CWin_Comp::BTN_OK);
+    EXPECT_TRUE(game->Shows(UTF8::ITEMACT_MATERIAL));
+    Key(DOWN);  // the refused tap does not count now that OK is back
+    Push(*Sys().m_winComp, CWin_Comp::BTN_OK);
+    EXPECT_TRUE(game->Shows(UTF8::COMP_ITEM));
+    Reload();
+    EXPECT_EQ(GetCount(Item::CASTELLA), 2);
+    EXPECT_EQ(GetCount(Item::WATER), 1);
+    EXPECT_EQ(GetCount(Item::EGG), 7);
+    Tap(700, 200);
+    EXPECT_EQ(List().GetString(0).substr(0, 1), UTF8::MUL);
+
+    ItemLib::Set(Item::CASTELLA, GAME::MAX_ITEM_IND);
+    ItemLib::Set(Item::WATER, 5);
+    Pick(Item::CASTELLA);
+    Key(UP);
+    Push(*Sys().m_winComp, CWin_Comp::BTN_OK);
+    Key(ENTER);
+    EXPECT_EQ(TheScene().m_Event.m_nCompMode, CEventInt::COMPMODE_COMP);
+    EXPECT_FALSE(game->Shows(UTF8::ITEMACT_COMP));
+    Key(ESC);
+    EXPECT_EQ(TheScene().m_Event.m_nCompMode, CEventInt::COMPMODE_LIST);
+    CloseList();
+    EXPECT_TRUE(PlayerLib::GetFlag(MARK));
+    EXPECT_EQ(GetCount(Item::WATER), 5);
+}
+
+TEST_P(Menus, TheLotteryTradesATicketForAPrize) {
+    constexpr ItemTable::FixedDraw DRAW = ItemTable::LOT_FIX_TABLE[0];
+    PlayerLib::SetPrm(GAME::SAVEPRM_LOT, DRAW.draw - 1);
+    ItemLib::Set(Item::TICKET, 1);
+    Visit(Cmd::LOT, QSaveTable::LOT_);
+
+    Push(*Sys().m_winLot, CWin_Lot::BTN_OK);
+    Key(ESC);  // too late: the drum is turning
+    ASSERT_TRUE(WaitUntil([this] { return game->Shows(UTF8::GET_ITEM); }, 120));
+    Reload();
+    EXPECT_EQ(GetCount(ItemTable::LOT_ITEM[DRAW.rank]), 1);
+    EXPECT_EQ(GetCount(Item::TICKET), 0);
+
+    Tap(400, 240);
+    Push(*Sys().m_winLot, CWin_Lot::BTN_OK);
+    EXPECT_TRUE(game->Shows(UTF8::LOT_NG));
+    EXPECT_EQ(PlayerLib::GetLotCount(), DRAW.draw);
+    Push(*Sys().m_winLot, CWin_Lot::BTN_CLOSE);
+    EXPECT_TRUE(PlayerLib::GetFlag(MARK));
+}
+
+}  // namespace
