@@ -22,6 +22,7 @@ struct Part {
 constexpr auto PARTS = [] {
     using W = CChrWork;
     std::array<Part, PRM_COUNT> parts{};
+    parts.fill(Part{});  // g++ 12 can lose the members' defaults in the rows that are not assigned below
     parts[PRM_VOL_RADIO] = {.algo = W::ALGO_RADIO};
     parts[PRM_BTN_OK] = {.algo = W::ALGO_BUTTON};
     parts[PRM_BTN_CLOSE] = {.algo = W::ALGO_BUTTON};
