@@ -12,6 +12,7 @@
 #include "screen/CWin_ItemMenu.h"
 #include "screen/CWin_LearnAbi.h"
 #include "screen/CWin_Lot.h"
+#include "screen/CWin_Setting.h"
 #include "screen/CWin_UseMaga.h"
 #include "screen/CWin_Zukan.h"
 #include "screen/WinLib.h"
@@ -100,6 +101,23 @@ TEST_P(Menus, TheWarpStoneMovesThePartyAndTheDictionaryChoosesASkill) {
     EXPECT_EQ(PlayerLib::GetEnemySkill(), 35);
     EXPECT_EQ(PlayerLib::GetPos(), ItemLib::WARP_FLAG[2].point);
     EXPECT_EQ(GetCount(Item::WARP_STONE) + GetCount(Item::MEMORY_BOOK), 2);
+}
+
+TEST_P(Menus, TheWarpStoneReachesTheCrystalAndTheMapOnlyLooks) {
+    const ItemLib::Warp& place = ItemLib::WARP_FLAG[3];  // a square in a town
+    PlayerLib::SetReturnPos(GAME::RETPOS_CRYSTAL, place.map, place.x, place.y);
+    ItemLib::Set(Item::WARP_STONE, 1);
+    ItemLib::Set(Item::WORLDMAP, 1);
+    Use(Item::WORLDMAP);
+    EXPECT_FALSE(WinLib::IsCloseWorld());
+    Key(ESC);
+    Use(Item::WARP_STONE);
+    Choose(0);
+    ASSERT_TRUE(WaitUntil(IsOnField, SETTLE));
+    Reload();
+    EXPECT_EQ(PlayerLib::GetMap(), place.map);
+    EXPECT_EQ(PlayerLib::GetPrm(GAME::SAVEPRM_FXPOS), place.x);
+    EXPECT_EQ(PlayerLib::GetPrm(GAME::SAVEPRM_FYPOS), place.y);
 }
 
 TEST_P(Menus, EquipmentIsSwappedWithTheBagUnlessThatIsFull) {
@@ -236,6 +254,20 @@ TEST_P(Menus, TheSystemMenuAsksBeforeItSavesAndLeaves) {
     EXPECT_EQ(PlayerLib::GetGold(), gold);
 }
 
+TEST_P(Menus, ATweetAboutAFindEarnsATicketBackOnTheField) {
+    GameLib::SetTweet_Comp(Item::WORLDMAP);
+    OpenMenu(CWin_MainMenu::BTN_SYSTEM);
+    Tap(Def::TWITTER_XPOS + 40, Def::TWITTER_YPOS + 40);
+    Choose(0);
+    Push(*Sys().m_winSetting, CWin_Setting::BTN_CONTROL);
+    EXPECT_FALSE(WinLib::IsCloseCtrl());
+    Key(ENTER);
+    EXPECT_TRUE(game->Shows(UTF8::GET_ITEM));
+    Tap(400, 240);
+    EXPECT_TRUE(IsOnField());
+    EXPECT_EQ(GetCount(Item::TICKET), 1);
+}
+
 TEST_P(Menus, AShopSellsWhatTheGoldCoversAndBuysAtHalfPrice) {
     PlayerLib::SubGold(PlayerLib::GetGold());
     PlayerLib::AddGold(70);
@@ -270,8 +302,18 @@ TEST_P(Menus, AShopSellsWhatTheGoldCoversAndBuysAtHalfPrice) {
     Choose(2);
     Push(Status(), CWin_Status::BTN_WEAPON);
     Pick(Item::BRONZE_STAFF);
+    Push(Status(), CWin_Status::BTN_HELP);
+    Tap(400, 240);
+    ItemLib::Set(GAME::ITEMNO_MAGA_START, 1);
+    Push(Status(), CWin_Status::BTN_CH_MAGA);
+    Push(Status(), CWin_Status::BTN_L_ABI);
+    CloseList();
+    Push(Status(), CWin_Status::BTN_L_MAGA);
+    Pick(GAME::ITEMNO_MAGA_START);
+    Key(ENTER);
     Push(Status(), CWin_Status::BTN_CLOSE);
     Reload();
+    EXPECT_TRUE(Peruka().GetMaga(0));
     EXPECT_EQ(Peruka().GetEquip(GAME::EQ_WEAPON), Item::BRONZE_STAFF);
     EXPECT_EQ(PlayerLib::GetQuickID(), SHOP_ID);
 
