@@ -34,6 +34,8 @@ constexpr Clip IMAGE_CLIP_TABLE[] = {
     {MCHR_PUYO,       Img::Puyo,               12,  12,  33, 23},
     {MCHR_PUYO_HURT,  Img::Puyo,               12, 163,  33, 23},
     {MCHR_MAYOR,      Img::Mayor,               8,   0,  44, 38},
+    {MCHR_MONKEY_KING, Img::Swordsman,          8,   0,  44, 38},
+    {MCHR_TYRANT,     Img::MonkeyTyrant,       14,   0,  52, 44},
     {MCHR_SERINA,     Img::Serina,              8,   0,  44, 38},
     {MCHR_DEMON_KING, Img::DemonKingPortrait,  29,  12, 111, 92},
     {MCHR_DRAGON,     Img::Dragon,            115,   2, 160, 78},
