@@ -55,6 +55,11 @@ inline constexpr int MCHR_TYRANT = 58;
 inline constexpr int MCHR_SERINA = 62;
 inline constexpr int MCHR_DEMON_KING = 66;
 inline constexpr int MCHR_DRAGON = 74;
+inline constexpr int MCHR_BANCHO = 76;
+inline constexpr int MCHR_SALADRA = 78;
+inline constexpr int MCHR_FIREFIGHTER = 80;
+inline constexpr int MCHR_KEEPER = 82;
+inline constexpr int MCHR_RED_KEEPER = 84;
 inline constexpr int MCHR_CAT = 89;
 
 // The behaviour routines that open a door, lower a block and lift the sacred barrier.

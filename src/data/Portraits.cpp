@@ -39,6 +39,11 @@ constexpr Clip IMAGE_CLIP_TABLE[] = {
     {MCHR_SERINA,     Img::Serina,              8,   0,  44, 38},
     {MCHR_DEMON_KING, Img::DemonKingPortrait,  29,  12, 111, 92},
     {MCHR_DRAGON,     Img::Dragon,            115,   2, 160, 78},
+    {MCHR_BANCHO,     Img::Bancho,             24,   3,  52, 38},
+    {MCHR_SALADRA,    Img::Saladra,            38,  18,  42, 42},
+    {MCHR_FIREFIGHTER, Img::Firefighter,        8,   0,  44, 38},
+    {MCHR_KEEPER,     Img::TowerKeeper,        12,   0,  44, 38},
+    {MCHR_RED_KEEPER, Img::RedTowerKeeper,     12,   0,  44, 38},
     {MCHR_CAT,        Img::Cat,                 4,   0,  17, 17},
 };
 // clang-format on
