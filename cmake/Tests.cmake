@@ -29,3 +29,13 @@ foreach(folder ${TEST_FOLDERS})
 endforeach()
 
 add_test(NAME Desktop.PlaysInARealWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/window_test.sh $<TARGET_FILE:brisolde>)
+
+# The automatic player. A screenshot of a failure is left in the build folder.
+file(GLOB PLAYTHROUGH_SOURCES CONFIGURE_DEPENDS tests/playthrough/*.cpp)
+add_executable(brisolde-playthrough ${PLAYTHROUGH_SOURCES})
+target_include_directories(brisolde-playthrough PRIVATE tests)
+target_link_libraries(brisolde-playthrough PRIVATE driver CLI11::CLI11)
+add_test(NAME Playthrough.FirstPlaces COMMAND brisolde-playthrough --places 2)
+add_test(NAME Playthrough.WholeGame COMMAND brisolde-playthrough --until ship)
+set_tests_properties(Playthrough.FirstPlaces PROPERTIES TIMEOUT 900)
+set_tests_properties(Playthrough.WholeGame PROPERTIES LABELS long TIMEOUT 3600)
