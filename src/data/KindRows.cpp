@@ -250,7 +250,7 @@ constexpr Entry ENTRIES[] = {
     {Kind::ParadeCoinKing, {.picture = Img::CoinKing, .algo = Algo::Normal, .anim = Idle::WALK, .flags = SHADOW | MIRRORED}},
     {Kind::ParadeDwarf, {.picture = Img::Dwarf, .algo = Algo::Normal, .anim = Idle::WALK, .flags = SHADOW | MIRRORED}},
     {Kind::ParadePuyo, {.picture = Img::Puyo, .algo = Algo::Normal, .anim = Idle::WALK, .flags = SHADOW | MIRRORED}},
-    {Kind::ParadeDemonKing, {.picture = Img::DemonKing, .algo = Algo::Normal, .anim = Idle::WALK, .flags = SHADOW | BIG | MIRRORED}},
+    {Kind::ParadeDemonKing, {.picture = Img::DemonKing, .algo = Algo::Normal, .anim = Idle::WALK_SET_3, .flags = SHADOW | BIG | MIRRORED}},
     {Kind::ParadeMonkey, {.picture = Img::RowdyMonkey, .algo = Algo::Normal, .anim = Idle::WALK, .flags = SHADOW | MIRRORED}},
     {Kind::ParadeSerina, {.picture = Img::Serina, .algo = Algo::Normal, .anim = Idle::WALK, .flags = SHADOW | MIRRORED}},
     {Kind::ParadeMushroom, {.picture = Img::DeathCap, .algo = Algo::Normal, .anim = Idle::WALK, .flags = SHADOW | MIRRORED}},
