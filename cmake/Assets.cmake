@@ -25,7 +25,7 @@ add_custom_command(
     OUTPUT ${ASSET_DIR}/pictures.stamp
     COMMAND ${PYTHON} ${TOOLS_DIR}/pictures.py build ${ASSET_DIR} --font ${FONT_FILE}
     COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_DIR}/pictures.stamp
-    DEPENDS ${ART_SOURCES} ${TOOL_SOURCES}
+    DEPENDS ${ART_SOURCES} ${PROJECT_SOURCE_DIR}/content/world/worldmap/terrain.txt ${TOOL_SOURCES}
     COMMENT "Drawing the pictures")
 add_custom_command(
     OUTPUT ${ASSET_DIR}/sounds.stamp

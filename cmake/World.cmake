@@ -16,8 +16,9 @@ add_custom_command(
 list(APPEND GENERATED_SOURCES ${GENERATED_DIR}/world.stamp ${WORLD_SOURCES})
 
 add_custom_target(floors
-    COMMAND ${WORLD_COMPILER} render --to ${CMAKE_BINARY_DIR}/floors
+    COMMAND ${WORLD_COMPILER} render --to ${CMAKE_BINARY_DIR}/floors --assets ${ASSET_DIR}
     COMMENT "Drawing ${CMAKE_BINARY_DIR}/floors")
+add_dependencies(floors assets)
 
 add_test(NAME WorldCompiler
     COMMAND ${PYTHON} -m unittest discover --start-directory world/tests --top-level-directory .

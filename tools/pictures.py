@@ -18,6 +18,8 @@ SVG = "http://www.w3.org/2000/svg"
 ET.register_namespace("", SVG)
 LIBRARY = manifest.ART / "lib"
 PALETTE = manifest.ART / "palette.css"
+TERRAIN = manifest.ART.parent / "world" / "worldmap" / "terrain.txt"
+TERRAIN_CELL = 5  # pixels
 REFERENCE = re.compile(r"url\(#([^)]+)\)")
 
 
@@ -58,6 +60,14 @@ def references(element):
                 yield from REFERENCE.findall(value)
 
 
+def terrain_outline(characters):
+    """Path data that covers the world's cells of these kinds. A <path data-terrain="..."> is given it as its shape."""
+    runs = re.compile(f"[{re.escape(characters)}]+")
+    return "".join(f"M{run.start() * TERRAIN_CELL} {y * TERRAIN_CELL}H{run.end() * TERRAIN_CELL}v{TERRAIN_CELL}"
+                   f"H{run.start() * TERRAIN_CELL}z"
+                   for y, line in enumerate(TERRAIN.read_text(encoding="utf-8").split()) for run in runs.finditer(line))
+
+
 def compose(entry):
     """One SVG document that holds the entry's drawing and every part it refers to, and nothing more."""
     root, own = load(entry.path)
@@ -82,6 +92,8 @@ def compose(entry):
         parts.append(copy.deepcopy(part))
         present.update(element.get("id") for element in part.iter())
         wanted.extend(references(part))
+    for path in sheet.iterfind(".//*[@data-terrain]"):
+        path.set("d", terrain_outline(path.get("data-terrain")))
     return ET.tostring(sheet, encoding="unicode")
 
 

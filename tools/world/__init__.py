@@ -4,6 +4,6 @@
     floors, rows                   a map's grid, and what stands on it
     statements, scenes, implied    scripts to commands (code), with operands and speech
     links, flow, layout            arrival squares; windows, quick saves and checks; label numbers and arrays
-    cpp, listing, render           what is written out
+    cpp, listing, render, scenery  what is written out
     names, tables, font            what is read from the game's own sources
 """

@@ -6,7 +6,7 @@ from pathlib import Path
 
 from incremental import write_if_changed
 
-from . import compiler, cpp, font, listing, names, render, tables
+from . import compiler, cpp, font, listing, names, render, scenery, tables
 
 _FONT = Path("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf")
 
@@ -25,7 +25,9 @@ def _parser():
     add("check", "report every fault").add_argument("--unwritten", action="store_true", help="list what is missing")
     add("build", "write the C++ sources").add_argument("folder", type=Path)
     add("rows", "sum up maps' rows", True).add_argument("--each", action="store_true", help="list them one by one")
-    add("render", "draw whole floors", True).add_argument("--to", type=Path, default=names.ROOT / "build" / "floors")
+    drawing = add("render", "draw whole floors", True)
+    drawing.add_argument("--to", type=Path, default=names.ROOT / "build" / "floors")
+    drawing.add_argument("--assets", type=Path, help="the built pictures, to draw each floor as the game shows it too")
     add("scripts", "list the commands compiled from a file").add_argument("file", help="any part of its path")
     add("names", "list the names of one kind").add_argument("kind", choices=[*names.KINDS, "command"])
     return parser
@@ -57,6 +59,8 @@ def main():
     elif arguments.command == "render":
         for number in chosen:
             print(render.save(world, number, arguments.to))
+            if arguments.assets:
+                print(scenery.save(world, number, arguments.to, arguments.assets))
     if world.report.errors:
         return 1
 

@@ -53,9 +53,20 @@ def points():
             for icon, name, paths in rows]
 
 
-def _kinds_with(text):
+def _kind_rows():
     rows = re.findall(r"\{Kind::(\w+), (.*)", _read("data/KindRows.cpp"))
-    return {names.lookup("kind", name) for name, row in rows if text in row}
+    return {names.lookup("kind", name): row for name, row in rows}
+
+
+def _kinds_with(text):
+    return {kind for kind, row in _kind_rows().items() if text in row}
+
+
+@functools.cache
+def looks():
+    """{sprite kind: (picture's name, first frame)}, for the kinds that are drawn."""
+    matches = {kind: re.search(r"Img::(\w+)(?:, \.frame = (\d+))?", row) for kind, row in _kind_rows().items()}
+    return {kind: (match[1], int(match[2] or 0)) for kind, match in matches.items() if match}
 
 
 @functools.cache
