@@ -5,6 +5,7 @@
 #include "actor/CBChrManage.h"
 #include "app/Main.h"
 #include "base/GAME.h"
+#include "data/Algo.h"
 #include "data/CBChrPrm.h"
 #include "data/EventFlag.h"
 #include "data/Kind.h"
@@ -13,9 +14,14 @@
 namespace playthrough {
 namespace {
 
+// A vent looks like the ground around it.
+bool IsHarmful(int kind) {
+    const CBChrPrm::Row& row = CBChrPrm::DATA_TABLE[kind];
+    return (row.flags & Def::BCHR_AVOID) != 0 || row.algo == Algo::WhirlwindVent;
+}
+
 Thing Make(int row, int kind, int label) {
-    const int flags = CBChrPrm::DATA_TABLE[kind].flags;
-    return {row, kind, label, (flags & Def::BCHR_NOATARI) == 0, (flags & Def::BCHR_AVOID) != 0};
+    return {row, kind, label, (CBChrPrm::DATA_TABLE[kind].flags & Def::BCHR_NOATARI) == 0, IsHarmful(kind)};
 }
 
 // What a row puts on its floor. Grains lie there by chance, and are left out.
@@ -59,8 +65,7 @@ Floor::Floor(int map, bool live)
             if (const auto thing = Placed(map, index, IsFlagSet(row.gate, true))) Put(row.x, row.y, *thing);
         } else if (const CBChrWork& work = Sys().m_BChr->Get(GAME::FIELD_CHR_START + index); work.IsUse()) {
             Put(work.GetFieldXSqu(), work.GetFieldYSqu(),
-                {index, work.m_nPrmNo, work.m_nEventNo, !work.GetFlag(Def::BCHR_NOATARI),
-                 work.GetFlag(Def::BCHR_AVOID)});
+                {index, work.m_nPrmNo, work.m_nEventNo, !work.GetFlag(Def::BCHR_NOATARI), IsHarmful(work.m_nPrmNo)});
         }
     }
 }

@@ -75,7 +75,7 @@ void Player::Visit(const Place& place) {
     m_pPlace = &place;
     m_Tally = {};
     m_Tries.clear();
-    m_nLastProgress = start;
+    MarkProgress();
     while (Pursue(Errands(true, 0, true))) {
     }
     while (DoErrand()) {
@@ -137,7 +137,7 @@ void Player::Train() {
         if (!Pursue({.arrives = arrives, .dares = [](const Outcome& outcome) { return outcome.battles.empty(); }})) {
             throw Failure("cannot get back to " + Describe(ground));
         }
-        m_nLastProgress = m_Game.Now();
+        MarkProgress();
         m_Tally.levelling += m_Game.Now() - start;
         if (m_Tally.levelling > MOST_LEVELLING) throw Failure("an hour of levelling was not enough");
     }
@@ -173,6 +173,7 @@ bool Player::IsWorthDoing(const Site& site, const Outcome& outcome) const {
 
     const auto isNew = [this](int flag) { return IsLastingFlag(flag) && !m_FlagsSeen[flag]; };
     if (std::ranges::any_of(outcome.set, isNew)) return true;
+    if (std::ranges::any_of(outcome.gained, [this](int item) { return !m_ItemsSeen[item]; })) return true;
     if (!outcome.goods.empty() && NextPurchase(outcome.goods)) return true;
     if (outcome.synthesis && NextProduct(m_Deeds.syntheses == 0)) return true;
     if (outcome.lottery && ItemLib::GetCount(Item::TICKET) > 0) return true;

@@ -67,6 +67,7 @@ private:
     void ContinueFromTitle();
     void Reopen();
     void TakeStock();
+    void MarkProgress();
 
     void Note(const std::string& text) const;
 
@@ -78,6 +79,7 @@ private:
 
     // Memory
     std::bitset<GAME::FLAG_MAP_START> m_FlagsSeen;
+    std::bitset<GAME::MAX_ITEM> m_ItemsSeen;
     std::set<int> m_MapsEntered;
     std::set<std::pair<int, int>> m_RowsMet;  // map and row
     std::set<int> m_OptionsTried;
@@ -89,6 +91,7 @@ private:
     std::map<std::pair<int, int>, int> m_Tries;  // by site, since anything last came of one
     std::optional<Spot> m_HuntingGround;
     long long m_nLastProgress = 0;
+    int m_nRests = 0;  // since then
 
     // The present errand
     Wish m_Wish;
@@ -101,7 +104,9 @@ private:
     struct Battle {
         Foes foes;
         long long start = 0;
-        double leastLife = 1;
+        double leastLife = 1;  // of the party
+        double leastFoeLife = 1;
+        long long lastGain = start;  // when that last fell
     };
     std::optional<Battle> m_Battle;
     long long m_nNextReopening = 0;

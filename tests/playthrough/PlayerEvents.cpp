@@ -30,7 +30,7 @@ using Scene = CScena_MainMenu;
 
 constexpr int MINUTE = 60 * Def::SYSTEM_FRAME;
 constexpr int READING_TIME = Def::SYSTEM_FRAME / 2;
-constexpr int STALEMATE = 5 * MINUTE;
+constexpr int STALEMATE = MINUTE;
 constexpr int STUCK = 45 * MINUTE;
 constexpr int MEAN_REOPENING = 12 * MINUTE;
 constexpr int START_XPOS = 200;  // the title's first item
@@ -83,13 +83,21 @@ void Player::Settle() {
 }
 
 void Player::TakeStock() {
-    const std::size_t seen = m_FlagsSeen.count();
+    const std::size_t seen = m_FlagsSeen.count() + m_ItemsSeen.count();
     for (int flag = 0; flag < GAME::FLAG_MAP_START; ++flag) {
         if (PlayerLib::GetFlag(flag)) m_FlagsSeen.set(flag);
     }
-    if (m_FlagsSeen.count() == seen) return;
-    m_nLastProgress = m_Game.Now();
+    for (int item = 0; item < GAME::MAX_ITEM; ++item) {
+        if (ItemLib::GetCount(item) > 0) m_ItemsSeen.set(item);
+    }
+    if (m_FlagsSeen.count() + m_ItemsSeen.count() == seen) return;
+    MarkProgress();
     m_Tries.erase({m_Site.map, m_Site.index});
+}
+
+void Player::MarkProgress() {
+    m_nLastProgress = m_Game.Now();
+    m_nRests = 0;
 }
 
 void Player::Reopen() {
@@ -186,7 +194,11 @@ void Player::AttendBattle() {
             return m_Game.Key(Main::KEYCODE_ENTER);
         case GAME::BTLALGO_BATTLE:
             m_Battle->leastLife = std::min(m_Battle->leastLife, LifeLeft(Def::BSEARCH_PLAYER));
-            return m_Game.Now() - m_Battle->start > STALEMATE ? Flee(m_Game) : GiveOrder(m_Game);
+            if (const double foeLife = LifeLeft(Def::BSEARCH_ENEMY); foeLife < m_Battle->leastFoeLife) {
+                m_Battle->leastFoeLife = foeLife;
+                m_Battle->lastGain = m_Game.Now();
+            }
+            return m_Game.Now() - m_Battle->lastGain > STALEMATE ? Flee(m_Game) : GiveOrder(m_Game);
         case GAME::BTLALGO_RESULT:
         case GAME::BTLALGO_PUNCH:
             EndBattle();
@@ -224,6 +236,7 @@ void Player::EndBattle() {
     m_Tries.erase({m_Site.map, m_Site.index});
     if (!won) {
         m_Courage.Lost(battle.foes, left);
+        m_nRests = 0;
     } else if (m_bBossAhead && battle.leastLife <= m_Tally.bossLife) {
         m_Tally.bossLife = battle.leastLife;
         m_Tally.bossTime = frames;

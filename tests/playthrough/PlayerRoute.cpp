@@ -17,6 +17,7 @@ constexpr double WEARY = 0.55;
 constexpr double FIT_TO_FIGHT = 0.85;
 // In steps: a bed or a crystal this near saves the food.
 constexpr int NEAR_REST = 25;
+constexpr int MOST_RESTS = 3;
 
 bool IsOnField() {
     return Sys().m_Scena_MainMenu->GetMode() == CScena_MainMenu::MODE_FIELD && !Sys().m_bDeadField;
@@ -44,8 +45,10 @@ bool Player::Pursue(const Wish& wish) {
 // True if that took her elsewhere.
 bool Player::Recover(double below) {
     bool moved = false;
+    // If every way on from a bed is this wearing, she has to press on as she is.
+    const bool mayRest = m_nRests < MOST_RESTS;
     const auto rest = [&](int reach) {
-        for (std::optional<Route> route; Health() < below && (route = Plan(Rest(reach))); moved = true) {
+        for (std::optional<Route> route; mayRest && Health() < below && (route = Plan(Rest(reach))); moved = true) {
             m_Wish = Rest(reach);
             Follow(*route);
             reach = INT_MAX;
@@ -54,6 +57,7 @@ bool Player::Recover(double below) {
     rest(NEAR_REST);
     if (Health() < below) Eat(m_Game, (1 + below) / 2);
     rest(INT_MAX);
+    m_nRests += moved ? 1 : 0;
     return moved;
 }
 
@@ -68,7 +72,7 @@ void Player::Follow(std::span<const Move> route) {
             if (!std::exchange(m_bRested, true) && Recover(FIT_TO_FIGHT)) return;
             Eat(m_Game, FIT_TO_FIGHT);
         }
-        if (move.painful && !painful) AwaitSpikes(m_Game, move.toward);
+        if (move.painful && !painful) AwaitOpening(m_Game, route);
         painful = move.painful;
         Make(route);
         if (move.type != Move::STEP || !IsOnField() || Here() != move.toward || IsRockRolling()) break;

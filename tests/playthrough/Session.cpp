@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/CScenaManage.h"
 #include "app/Main.h"
 #include "base/CSelObject.h"
 #include "base/Def.h"
+#include "display/CBmpWall.h"
 #include "display/CChrWork.h"
 #include "platform/Codec.h"
 #include "window/CWin_Select.h"
@@ -19,7 +22,8 @@ constexpr std::uint64_t SEED_STEP = 1000003;  // a reopened game must not roll t
 
 }  // namespace
 
-Session::Session(platform::Store& store, std::uint64_t seed) : m_Store(store), m_nSeed(seed) {
+Session::Session(platform::Store& store, std::uint64_t seed, bool blind)
+    : m_Store(store), m_nSeed(seed), m_bBlind(blind) {
     Reopen();
 }
 
@@ -29,7 +33,17 @@ void Session::Reopen() {
     m_nSeed += SEED_STEP;
 }
 
+bool Session::Shot(const std::string& path) {
+    if (m_bBlind) {
+        Sys().m_WallPaper->GetScreen() = m_Canvas;
+        m_pDriver->Wait(1);
+    }
+    return m_pDriver->Shot(path);
+}
+
 void Session::Wait(int frames) {
+    platform::Bitmap& canvas = Sys().m_WallPaper->GetScreen();
+    if (m_bBlind && canvas.Width() > 0) m_Canvas = std::exchange(canvas, {});
     m_pDriver->Wait(frames);
     m_nFrames += frames;
     if (Sys().m_Scena->GetID() == Def::SCENA_ERROR) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drive/Driver.h"
+#include "platform/Bitmap.h"
 
 class CWin_Base;
 class CWin_Select;
@@ -22,13 +23,15 @@ struct Failure : std::runtime_error {
 
 class Session {
 public:
-    Session(platform::Store& store, std::uint64_t seed);
+    // Drawing the field and the battles takes most of a run's time, and changes nothing about how it goes. A `blind`
+    // session gives the game a canvas without pixels.
+    Session(platform::Store& store, std::uint64_t seed, bool blind);
 
     // Closes the game as its window would, and starts it again.
     void Reopen();
     // Frames since the first start.
     long long Now() const { return m_nFrames; }
-    bool Shot(const std::string& path) { return m_pDriver->Shot(path); }
+    bool Shot(const std::string& path);
 
     // Fails if the game has stopped or could not save.
     void Wait(int frames = 1);
@@ -54,6 +57,8 @@ private:
 
     platform::Store& m_Store;
     std::uint64_t m_nSeed;
+    bool m_bBlind;
+    platform::Bitmap m_Canvas;  // taken from the game
     std::unique_ptr<Driver> m_pDriver;
     long long m_nFrames = 0;
 };

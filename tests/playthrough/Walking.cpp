@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <ranges>
 #include <set>
 
 #include "actor/CBChrManage.h"
@@ -29,6 +30,20 @@ CScena_MainMenu::Mode Mode() {
 
 Spot Beside(const Spot& spot, int code) {
     return {spot.map, spot.x + 2 * StepOf(code).dx, spot.y + 2 * StepOf(code).dy};
+}
+
+// Whether spikes will be up, or a vent's whirlwind blowing, so many frames from now.
+bool HurtsIn(const CBChrWork& trap, int frames) {
+    const auto within = [=](double count, int beat, int from, int to) {
+        const int then = (static_cast<int>(count) + frames) % beat;
+        return then >= from && then <= to;
+    };
+    switch (trap.GetAlgo()) {
+        case Algo::Spikes: return within(trap.m_nSpeed, 33, 20, 28);
+        case Algo::FastSpikes: return within(trap.m_nSpeed, 20, 13, 17);
+        case Algo::WhirlwindVent: return within(trap.m_nCount, 32, 6, 21);
+        default: return false;
+    }
 }
 
 bool IsRolling(const CBChrWork& work) {
@@ -116,10 +131,20 @@ void TakeStep(Session& game, int code) {
     } while (Sys().m_nWalkCount > 0 && Mode() == CScena_MainMenu::MODE_FIELD);
 }
 
-void AwaitSpikes(Session& game, const Spot& cell) {
-    const CBChrWork* work = Sys().m_BChr->SearchFieldWork(cell.x, cell.y);
-    if (!work || (work->GetAlgo() != Algo::Spikes && work->GetAlgo() != Algo::FastSpikes)) return;
-    game.Await([=] { return work->m_nSpeed == 0; }, "spikes to go down");
+void AwaitOpening(Session& game, std::span<const Move> route) {
+    constexpr int LONGEST_BEAT = 33;
+    const auto hits = [&](int delay) {
+        int count = 0;
+        for (int frames = delay; const Move& move : route) {
+            if (!move.painful) break;
+            // She is within a trap's reach from the middle of the step onto it to the middle of the next.
+            const CBChrWork* trap = Sys().m_BChr->SearchFieldWork(move.toward.x, move.toward.y);
+            if (trap && (HurtsIn(*trap, frames + 2) || HurtsIn(*trap, frames + 6))) ++count;
+            frames += GAME::FIELD_MOVE_COUNT;
+        }
+        return count;
+    };
+    game.Wait(std::ranges::min(std::views::iota(0, LONGEST_BEAT), {}, hits));
 }
 
 bool IsRockRolling() {

@@ -10,8 +10,8 @@ namespace playthrough {
 
 // Returns when the step is over or has started an event.
 void TakeStep(Session& game, int code);
-// Stands still until the spikes on that cell, if there are any, have just gone down.
-void AwaitSpikes(Session& game, const Spot& cell);
+// Stands still until the best moment for crossing the spikes and vents with which the route begins.
+void AwaitOpening(Session& game, std::span<const Move> route);
 
 bool IsRockRolling();
 // Takes one step, or waits a moment, so as to stay alive: along the route if that outruns the rock, else to cover.

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     std::string until = "all";
     std::string saveDir;
     std::string keepDir;
+    bool blind = false;
     options.add_option("--until", until, "How far to play (default: all)")->check(CLI::IsMember(milestones));
     options.add_option("--places", play.places, "Stop after this many places")->check(CLI::PositiveNumber);
     options.add_option("--seed", play.seed, "Seed of the random source (default: 1)");
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         options.add_option("--save-dir", saveDir, "Folder of the saves; a game in its first slot is continued");
     options.add_option("--keep", keepDir, "Folder that gets a copy of the saves after each place")
         ->excludes(saveOption);
+    options.add_flag("--blind", blind, "Do not draw the field and the battles: the same run, several times faster");
     options.add_flag("--verbose", play.verbose, "Print every errand and battle");
     if (const auto status = CommandLine::Parse(options, argc, argv)) return *status;
     play.until = milestones.at(until);
@@ -57,7 +59,7 @@ int main(int argc, char** argv) {
         };
     }
 
-    Session game(files ? *files : memory, play.seed);
+    Session game(files ? *files : memory, play.seed, blind);
     try {
         Player(game, play).Play();
     } catch (const Failure& failure) {
