@@ -25,6 +25,9 @@ refuses 2 "--mode" "$game" --mode toaster
 refuses 1 "save folder" "$game" --save-dir /dev/null/saves
 refuses 1 "cannot open a window" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --save-dir "$saves"
 
+slot=$saves/_morvel_brisolde_0_.sav
+backup=$saves/_morvel_brisolde_0__bak.sav
+cp "$(dirname "$0")/../player/saves/version26.sav" "$slot"
 "$game" --mode web --save-dir "$saves" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid $pid) || fail "no window appeared"
@@ -37,14 +40,15 @@ click() {
     sleep 0.3
 }
 
-# Start, the first slot's new game, and on through the opening, until the game has saved.
-until [[ -f $saves/_morvel_brisolde_0_.sav ]]; do
-    ((SECONDS < 400)) || fail "the clicks never started a game"
+# Start, then the first slot's Continue. The field's first frame writes the backup.
+until [[ -f $backup ]]; do
+    ((SECONDS < 120)) || fail "the clicks never continued the game"
     kill -0 $pid || fail "the game ended by itself"
     click 200 170
     click 150 85
 done
 
+rm "$slot"
 kill -TERM $pid
 wait $pid || fail "closing gave status $?"
-grep -qE '^savedata=[A-Za-z0-9_-]{3101}$' "$saves/_morvel_brisolde_0_.sav" || fail "the slot is not whole"
+grep -qE '^savedata=[A-Za-z0-9_-]{3101}$' "$slot" || fail "closing did not save"
