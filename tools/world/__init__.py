@@ -5,5 +5,6 @@
     statements, scenes, implied    scripts to commands (code), with operands and speech
     links, flow, layout            arrival squares; windows, quick saves and checks; label numbers and arrays
     cpp, listing, render, scenery  what is written out
+    proof                          that the whole world can be reached, left and had
     names, tables, font            what is read from the game's own sources
 """

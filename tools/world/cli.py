@@ -7,6 +7,7 @@ from pathlib import Path
 from incremental import write_if_changed
 
 from . import compiler, cpp, font, listing, names, render, scenery, tables
+from .proof import promises, prove
 
 _FONT = Path("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf")
 
@@ -23,6 +24,7 @@ def _parser():
         return command
 
     add("check", "report every fault").add_argument("--unwritten", action="store_true", help="list what is missing")
+    add("prove", "prove that everything can be reached, left and had")
     add("build", "write the C++ sources").add_argument("folder", type=Path)
     add("rows", "sum up maps' rows", True).add_argument("--each", action="store_true", help="list them one by one")
     drawing = add("render", "draw whole floors", True)
@@ -67,6 +69,9 @@ def main():
     if arguments.command == "build":
         for name, text in cpp.sources(world).items():
             write_if_changed(arguments.folder / name, text)
+    elif arguments.command == "prove":
+        print("\n".join(prove(world, promises.BRISOLDE)), flush=True)
+        return "\n".join(world.report.lines()) or 0
     elif arguments.command == "scripts":
         for script in world.scripts:
             if arguments.file in script.where.file:

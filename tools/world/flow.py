@@ -9,6 +9,7 @@ _SHOWS_TEXT = {"MESS", "MESS3", "MESS4", "MESS5", "MESSCHR", "COIN", "COMBO", "D
                *(f"DMESS_{letter}" for letter in "YFSKUB")}
 _SETS_STAGE = {"BG", "TRE", "TREG", "CRYSTAL", "PURPLE", "TALKSTART", "BGMAPCHG", "LIBERTY"}
 _NEEDS_STAGE = {"CHAR", "CHARF", "WALKIN", "THROUGH", "ENEMY", "PARTY", "PARTYS", "EFFECT", "BATTLE", "BATTLEQS"}
+_GUESTS = ("Mayor", "Cake")
 _NEEDS_MAP = {"BOSS", "BOSSEND", "BOSSQS", "POTM", "EPOTM"}
 
 # The message window: shut, opened by speech (and closed again when it is in the way), or held open by an OPEN.
@@ -78,6 +79,11 @@ def check(world):
                 report.error(step.where, "on the world map use battle, not fight or the boss commands")
             if step.command == "SELECT":
                 _check_choice(script, step, graph, report)
+            if step.command == "BOSSEND" and graph.next[step][0].command != "END":
+                report.error(step.where, "the game saves as this fight ends, so a reload would skip what follows: "
+                                         "use fight")
+            if step.command == "DELPTY" and step.operands[0] not in (names.lookup("kind", kind) for kind in _GUESTS):
+                report.error(step.where, "only a guest can leave the party")
     for call, entry in graph.calls.items():
         for step in filter(_saves, graph.reach([entry])):
             report.error(step.where, f"play cannot resume in a script that is called ({call.where}): use goto")
@@ -90,6 +96,12 @@ def check(world):
 
 
 def _check_choice(script, select, graph, report):
+    rows = _choice_rows(script, select)
+    if not graph.next[select] or rows > speech.CHOICE_ROWS:
+        report.error(select.where, f"this choice can have {rows} rows, and the window takes 1 to {speech.CHOICE_ROWS}")
+
+
+def _choice_rows(script, select):
     """Counts the rows that can be shown together. Of two that ask for one flag, set and not set, only one is."""
     rows, conditions = 0, {}
     steps = script.steps[: script.steps.index(select)]
@@ -100,9 +112,7 @@ def _check_choice(script, select, graph, report):
             conditions.setdefault(before.operands[0], []).append(before.command)
         elif step.command == "SELITEM":
             rows += 1
-    rows += sum(max(tests.count("IF"), tests.count("IFN")) for tests in conditions.values())
-    if not graph.next[select] or rows > speech.CHOICE_ROWS:
-        report.error(select.where, f"this choice can have {rows} rows, and the window takes 1 to {speech.CHOICE_ROWS}")
+    return rows + sum(max(tests.count("IF"), tests.count("IFN")) for tests in conditions.values())
 
 
 def _check_loops(graph, report):
@@ -160,7 +170,9 @@ def place_windows(world):
     for script in world.scripts:
         steps = []
         for step in script.steps:
-            before = _window(step, states[step])[0]
+            before, after = _window(step, states[step])
+            if step.command == "SELECT" and after - {_SHUT} and _choice_rows(script, step) == speech.CHOICE_ROWS:
+                world.report.error(step.where, "a full list of options covers the message window: CLOSE it first")
             steps += [Step(before, [], step.where)] * bool(before) + [step]
         script.steps = steps
 

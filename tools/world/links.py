@@ -65,6 +65,8 @@ class Arrivals:
                         self._fall(script, step)
                     elif step.command in ("MIRROR", "PICTURE"):
                         self._mirror(script, step)
+                    elif step.command == "RETPOS2":
+                        self._return_point(script, step)
 
     def _floor_or_drop(self, script, step, number):
         if number not in self.world.floors:
@@ -108,6 +110,16 @@ class Arrivals:
         if not row:
             raise Fault(f"{step.command} needs the mark of a row of this map")
         self._arrive_on(floor, floors.beside(row.cell, "down"))
+
+    def _return_point(self, script, step):
+        _, number, x, y = step.operands
+        if number == names.game("MAPNO_WORLDMAP"):
+            if x not in range(len(tables.points())):
+                raise Fault(f"there is no point {x}")
+        elif x % 2 or y % 2:
+            raise Fault("she can only stand on even squares")
+        elif floor := self._floor_or_drop(script, step, number):
+            self._arrive_on(floor, (x // 2, y // 2))
 
     def _arrive_on(self, floor, cell):
         if not floor.is_free(cell):

@@ -88,6 +88,7 @@ def table(kind):
     return result
 
 
+@functools.cache
 def find(kind, name):
     """The value of a name, with or without its prefix; None if there is none."""
     names = table(kind)

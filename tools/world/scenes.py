@@ -86,7 +86,7 @@ def _town(writer, words):
         raise Fault("town takes a backdrop, music and its flag (or -), in the script of a point")
     backdrop, music, flag, *cast = words
     point = tables.points()[writer.script.owner.number]
-    if len(point.neighbours) > 1:
+    if len(point.paths) > 1:
         writer.emit("SKIP")
     writer.run(f"BGM {music}", "RETPOS NORMAL", *[f"set {flag}"] * (flag != "-"))
     _stage(writer, [backdrop, *cast])

@@ -10,8 +10,8 @@ LINE_WIDTH = 32  # in full-width characters; the window does not wrap
 PAGE_LINES = 3
 CHOICE_WIDTH = 11
 CHOICE_ROWS = 5
-WAIT_AND_CLEAR = "@S@C"
-CLEAR = "@C"
+WAIT, CLEAR = "@S", "@C"
+WAIT_AND_CLEAR = WAIT + CLEAR
 INDENT = "\u3000"
 
 
@@ -29,11 +29,11 @@ def check_operand(kind, text, command):
     if kind == "choice":
         _check_width(text, CHOICE_WIDTH)
     elif kind == "message":
-        lines = re.sub("@S", "", INDENT * int(command.removeprefix("MESS") or 0) + text).split(CLEAR)
-        for line in lines:
+        for part in (INDENT * int(command.removeprefix("MESS") or 0) + text).split(CLEAR):
+            line = part.replace(WAIT, "")
             if "@" in line or "[" in line:
                 raise Fault("a message knows the codes @S and @C, and cannot show '@' or '['")
-            _check_width(line, LINE_WIDTH)
+            _check_width(line, LINE_WIDTH - part.endswith(WAIT))  # the blinking mark takes a column
     else:
         _check_width(text, LINE_WIDTH if command == "PLACE" else names.game("SAVE_TWEET_LENGTH"))
     return text

@@ -25,36 +25,39 @@ class Place(NamedTuple):
 class Point(NamedTuple):
     name: str
     is_named: bool  # a town or a dungeon, as opposed to a stretch of road or sea
-    neighbours: frozenset
+    encounters: int  # its row of the encounter table, or -1
+    paths: tuple  # (neighbour, the flag that opens the way to it)
 
 
-def _read(path):
+def read(path):
     return (names.SOURCES / path).read_text(encoding="utf-8")
 
 
 @functools.cache
 def commands():
-    notes = re.findall(r"int (\w+) = \d+; *// \((.*)\) ?(\w*)", _read("data/Cmd.h"))
+    notes = re.findall(r"int (\w+) = \d+; *// \((.*)\) ?(\w*)", read("data/Cmd.h"))
     return {name: Command(operands.split(), tag == "yields", tag == "builds") for name, operands, tag in notes}
 
 
 @functools.cache
 def places():
     """By map number."""
-    rows = re.findall(r'\{u"(.*)", *(\d+),[^,]*,[^,]*, *(?:EventDef::)?(\w+)\}', _read("data/MapParam.cpp"))
+    rows = re.findall(r'\{u"(.*)", *(\d+),[^,]*,[^,]*, *(?:EventDef::)?(\w+)\}', read("data/MapParam.cpp"))
     return [Place(name, int(event_file), names.lookup("backdrop", backdrop)) for name, event_file, backdrop in rows]
 
 
 @functools.cache
 def points():
     """By point number."""
-    rows = re.findall(r'\{(\w+), u"(.*)",.*?(\{\{.*)', _read("data/PointTable.cpp"))
-    return [Point(name, icon not in ("PT", "SE", "S2"), frozenset(re.findall(r"\{(\d+),", paths)))
-            for icon, name, paths in rows]
+    text = read("data/PointTable.cpp")
+    flags = {alias: names.lookup("flag", name) for alias, name in re.findall(r"int (F_\w+) = \w+::(\w+);", text)}
+    return [Point(name, icon not in ("PT", "SE", "S2"), int(encounters),
+                  tuple((int(point), flags[alias]) for point, alias in re.findall(r"\{(\d+), (\w+)\}", paths)))
+            for icon, name, encounters, paths in re.findall(r'\{(\w+), u"(.*)", \d+, \d+, (-?\d+), \w+, (.*)', text)]
 
 
 def _kind_rows():
-    rows = re.findall(r"\{Kind::(\w+), (.*)", _read("data/KindRows.cpp"))
+    rows = re.findall(r"\{Kind::(\w+), (.*)", read("data/KindRows.cpp"))
     return {names.lookup("kind", name): row for name, row in rows}
 
 
