@@ -53,7 +53,8 @@ std::optional<int> BestRow(const CBChrWork& member, int attribute) {
         const CBChrWork* foe = BattleLib::GetFrontLine(GAME::BTLLINE_ENEMY + row);
         if (!foe || Reflects(*foe, member, attribute)) continue;
         const bool tangible = foe->GetAbility(AbiTable::K_GOST) <= 0 || member.GetAbility(AbiTable::K_HAKI) > 0;
-        const double value = static_cast<double>(foe->GetRatio(member, attribute, tangible)) / foe->GetHP();
+        const double urgency = foe->m_nEnemyAlgo == GAME::ENALGO_REVIVE ? 10 : 1;
+        const double value = urgency * foe->GetRatio(member, attribute, tangible) / foe->GetHP();
         if (value <= bestValue) continue;
         bestValue = value;
         best = row;

@@ -129,11 +129,11 @@ std::optional<Care> NextToWear(const Foes& foes) {
     return Wardrobe(foes).firstChange;
 }
 
-// Food first; then a large step rather than a cheap one that would soon be replaced. The price of a bed is kept back.
+// Food first; then a large step rather than a cheap one that would soon be replaced. A bed and a toll stay affordable.
 std::optional<Deal> NextPurchase(std::span<const int> goods) {
     if (const auto food = NextFood(goods)) return food;
     const Wardrobe wardrobe({});
-    const int purse = PlayerLib::GetGold() - 10 * PlayerLib::GetSaveData().GetLevel();
+    const int purse = PlayerLib::GetGold() - 40 * PlayerLib::GetSaveData().GetLevel();
     std::optional<Deal> best;
     double bestValue = 0;
     for (const int item : goods) {
@@ -157,6 +157,19 @@ std::optional<Deal> NextSale() {
         if (std::ranges::any_of(wardrobe.members, canWear)) return Deal{item, spare};
     }
     return {};
+}
+
+double ShareUpToDate(const std::set<int>& goods) {
+    const Wardrobe wardrobe({});
+    int outdated = 0;
+    for (std::size_t n = 0; n < wardrobe.fighters; ++n) {
+        for (const int slot : {GAME::EQ_WEAPON, GAME::EQ_ARMOR}) {
+            outdated += std::ranges::any_of(goods, [&](int item) {
+                return ItemTable::GetEquipPos(item) == slot && wardrobe.Gain(n, item) >= WORTH_BUYING;
+            });
+        }
+    }
+    return 1 - outdated / (2.0 * static_cast<double>(wardrobe.fighters));
 }
 
 std::optional<int> NextProduct(bool anything) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct Deal {
 
 std::optional<Deal> NextPurchase(std::span<const int> goods);
 std::optional<Deal> NextSale();
+// The share of the fighters' weapons and armour on which none of the goods would be a real improvement.
+double ShareUpToDate(const std::set<int>& goods);
 // A product of synthesis that is worth its materials, or with `anything` whatever can be made.
 std::optional<int> NextProduct(bool anything);
 

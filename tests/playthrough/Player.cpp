@@ -25,6 +25,7 @@ constexpr int MOST_TRIES = 3;
 constexpr int MOST_DARING = 60;  // in levels
 // In steps: how far she goes back for what is left once the goal is reached.
 constexpr int TIDYING_REACH = 150;
+constexpr int DEAREST_TOLL = 500;
 constexpr int NEVER_ENTERED = 70;
 
 bool Contains(const std::vector<int>& list, int value) {
@@ -81,6 +82,7 @@ void Player::Visit(const Place& place) {
     while (DoErrand()) {
     }
     m_Tally.time = m_Game.Now() - start;
+    m_Tally.gear = ShareUpToDate(m_Deeds.goodsSeen);
     PrintPlace(place.name, m_Tally);
     if (m_Options.onLeaving) m_Options.onLeaving(place);
 }
@@ -94,32 +96,42 @@ bool Player::DoErrand() {
     if (Pursue(Errands(false, 0, false)) || Pursue(Errands(false, 0, true)) || Pursue(Errands(true, 0, true)))
         return true;
     if (IsGoalReached()) return false;
-    if (!FaceWhatIsLeft()) throw Failure("found no way to the goal of " + std::string(m_pPlace->name));
+    if (FaceWhatIsLeft()) return true;
+    if (PlayerLib::GetGold() >= DEAREST_TOLL)
+        throw Failure("found no way to the goal of " + std::string(m_pPlace->name));
+    Train();
     return true;
 }
 
-// Only battles that seemed too hard are left. The least daunting is tried, after levelling if it has been tried enough.
+// Only battles that seemed too hard are left. One that bars the way on matters more than one that guards a chest.
 bool Player::FaceWhatIsLeft() {
-    for (int daring = 1; daring <= MOST_DARING; ++daring) {
-        for (const bool inTowns : {false, true}) {
-            const Wish wish = Errands(inTowns, daring, true);
-            const std::optional<Route> route = Plan(wish);
-            if (!route) continue;
-            const auto isHopeless = [this](const Move& move) {
-                return move.outcome && m_Courage.NeedsLevelling(*move.outcome);
-            };
-            if (std::ranges::any_of(*route, isHopeless)) {
-                Train();
-            } else {
-                const int defeats = m_Tally.defeats;
-                const long long progress = m_nLastProgress;
-                while (m_Tally.defeats == defeats && m_nLastProgress == progress && Pursue(wish)) {
-                }
+    for (const bool onlyWayOn : {true, false}) {
+        for (int daring = 1; daring <= MOST_DARING; ++daring) {
+            Wish wish = Errands(false, daring, true);
+            if (onlyWayOn) {
+                wish.wants = [this, wants = wish.wants](const Site& site, const Outcome& outcome) {
+                    const bool isSwitch = outcome.battles.empty() && MovesAnotherRow(site, outcome);
+                    return (isSwitch || outcome.boss || outcome.Sets(m_pPlace->goal)) && wants(site, outcome);
+                };
             }
-            return true;
+            if (const std::optional<Route> route = Plan(wish)) {
+                Face(wish, *route);
+                return true;
+            }
         }
     }
     return false;
+}
+
+void Player::Face(const Wish& wish, const Route& route) {
+    const auto isHopeless = [this](const Move& move) {
+        return move.outcome && m_Courage.NeedsLevelling(*move.outcome);
+    };
+    if (std::ranges::any_of(route, isHopeless)) return Train();
+    const int defeats = m_Tally.defeats;
+    const long long progress = m_nLastProgress;
+    while (m_Tally.defeats == defeats && m_nLastProgress == progress && Pursue(wish)) {
+    }
 }
 
 // Paces up and down where monsters were last met, until the heroine has gained a level.

@@ -43,6 +43,7 @@ private:
     void Visit(const Place& place);
     bool DoErrand();
     bool FaceWhatIsLeft();
+    void Face(const Wish& wish, const Route& route);
     void Train();
     bool IsGoalReached() const;
     Wish Errands(bool inTowns, int daring, bool bosses) const;

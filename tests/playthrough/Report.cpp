@@ -13,7 +13,7 @@
 namespace playthrough {
 namespace {
 
-constexpr std::string_view ROW = "{:<26} {:>5} {:>7} {:>7} {:>8} {:>9} {:>8} {:>7} {:>7}\n";
+constexpr std::string_view ROW = "{:<26} {:>5} {:>7} {:>7} {:>8} {:>9} {:>8} {:>5} {:>6} {:>7}\n";
 
 std::string Clock(long long frames) {
     const long long seconds = frames / Def::SYSTEM_FRAME;
@@ -34,13 +34,13 @@ std::string Describe(const Foes& foes) {
 }
 
 void PrintHeading() {
-    fmt::print(ROW, "place", "level", "battles", "defeats", "time", "levelling", "gold", "boss", "HP left");
+    fmt::print(ROW, "place", "level", "battles", "defeats", "time", "levelling", "gold", "gear", "boss", "HP left");
 }
 
 void PrintPlace(std::string_view name, const Tally& tally) {
     const bool boss = tally.bossTime > 0;
     fmt::print(ROW, name, PlayerLib::GetSaveData().GetLevel(), tally.battles, tally.defeats, Clock(tally.time),
-               Clock(tally.levelling), PlayerLib::GetGold(),
+               Clock(tally.levelling), PlayerLib::GetGold(), fmt::format("{:.0f}%", 100 * tally.gear),
                boss ? fmt::format("{} s", tally.bossTime / Def::SYSTEM_FRAME) : "",
                boss ? fmt::format("{:.0f}%", 100 * tally.bossLife) : "");
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 // What is counted during a run, and how it is printed.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,12 @@ struct Tally {
     // The hardest won of its bosses: how long it took, and the least that was left of the party's hit points.
     long long bossTime = 0;
     double bossLife = 1;
+    double gear = 1;  // on leaving: how much of it is as good as the shops met so far can offer
 };
 
 // Of the whole run.
 struct Deeds {
+    std::set<int> goodsSeen;
     int purchases = 0;
     int sales = 0;
     int syntheses = 0;
