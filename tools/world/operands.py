@@ -67,6 +67,9 @@ def enemies(words):
     for name, kind, _ in group:
         if kind not in tables.fighters():
             raise Fault(f"{name} has no battle stats and cannot be fought")
+    kinds = {kind for _, kind, _ in group}
+    if names.lookup("kind", "MagicMirror") in kinds and kinds & tables.summoners():
+        raise Fault("the mirror, which revives, must not fight beside a monster that summons")
     return [(kind, cell) for _, kind, cell in group]
 
 

@@ -79,5 +79,10 @@ def fighters():
 
 
 @functools.cache
+def summoners():
+    return _kinds_with("Attack::CALL_")
+
+
+@functools.cache
 def passable_kinds():
     return _kinds_with("PASSABLE")

@@ -178,6 +178,7 @@ class Faults(unittest.TestCase):
             (["choice", *(f"  {n}" for n in range(6))], 8, "can have 6 rows"),
             (["OPEN", "choice", *(f"  {n}" for n in range(5))], 9, "covers the message window"),
             (["BOSSEND here L0 Puyo@14", "give APPLE"], 8, "would skip what follows"),
+            (["battle MagicMirror@13 CavernKing@14"], 8, "monster that summons"),
             (["DELPTY Varuna"], 8, "only a guest"),
             (["RETPOS2 NORMAL 1 6 6"], 8, "not free floor"),
             (["fight Puyo@14"], 8, "no plain gate"),
