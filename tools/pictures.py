@@ -70,6 +70,8 @@ def terrain_outline(characters):
 
 def compose(entry):
     """One SVG document that holds the entry's drawing and every part it refers to, and nothing more."""
+    if not entry.path.exists():
+        raise DrawingError(f"{manifest.MANIFEST}:{entry.line}: error: there is no {entry.path}")
     root, own = load(entry.path)
     if entry.group and entry.group not in own:
         raise DrawingError(f"{manifest.MANIFEST}:{entry.line}: error: {entry.path} has no #{entry.group}")
@@ -97,15 +99,6 @@ def compose(entry):
     return ET.tostring(sheet, encoding="unicode")
 
 
-def grey_box(entry):
-    size = min(entry.width // 2, entry.height - 2, 24)
-    frames = "".join(
-        f'<g transform="translate(0 {frame * entry.height})"><rect x=".5" y=".5" width="{entry.width - 1}" '
-        f'height="{entry.height - 1}" fill="#888" fill-opacity=".6" stroke="#333"/>'
-        f'<text x="2" y="{size}" font-size="{size}">{entry.number}</text></g>' for frame in range(entry.frames))
-    return f'<svg xmlns="{SVG}" width="{entry.width}" height="{entry.height * entry.frames}">{frames}</svg>'
-
-
 def rasterise(document, target, environment=None):
     result = subprocess.run(["rsvg-convert", "--unlimited", "-o", target], input=document.encode(),
                             capture_output=True, env=environment, check=False)
@@ -121,10 +114,6 @@ def only_font(font, folder):
     return {**os.environ, "FONTCONFIG_FILE": str(config)}
 
 
-def is_drawn(entry):
-    return entry.path.exists() and (not entry.group or entry.group in load(entry.path)[1])
-
-
 def chosen(arguments):
     return [entry for entry in manifest.read()
             if re.search(arguments.only, f"{entry.stem} {entry.name} {entry.source}")]
@@ -135,15 +124,11 @@ def build(arguments):
     environment = only_font(arguments.font, arguments.assets)
 
     def make(entry):
-        # TODO: once every picture is drawn, a missing source stops the build and grey_box goes.
-        document = compose(entry) if is_drawn(entry) else grey_box(entry)
+        document = compose(entry)
         target = arguments.assets / f"{entry.stem}.png"
         remake(target, [document], lambda: rasterise(document, target, environment))
 
     in_parallel(make, entries)
-    missing = [entry.stem for entry in entries if not is_drawn(entry)]
-    if missing:
-        print(f"{len(missing)} pictures are grey boxes:", *missing)
 
 
 def header(arguments):
