@@ -171,6 +171,10 @@ int CEventInt::GetCodeFlag() {
     return flag == EventDef::EVTCHRWK1 && m_pEventBChr ? static_cast<int>(m_pEventBChr->m_nWork1) : flag;
 }
 
+bool CEventInt::GetEventFlag(int flag) {
+    return PlayerLib::GetFlag(flag);
+}
+
 std::u16string_view CEventInt::GetString() {
     const ScriptElement* element = Read(true);
     return element ? element->GetText() : u"";
@@ -204,6 +208,10 @@ void CEventInt::RunDynamicEvent(Script script) {
     PushPosition();
     m_pData = std::move(script);
     m_nPtr = 0;
+}
+
+void CEventInt::QuickSave(int id) const {
+    GameLib::QuickSave(m_nLabel, id, RESUME_OFFSET);
 }
 
 void CEventInt::End() {

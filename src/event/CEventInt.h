@@ -49,6 +49,9 @@ public:
     static constexpr int SELECT_XPOS = 12;
     static constexpr int SELECT_YPOS = 12;
 
+    // A quick save resumes at the element after its ID.
+    static constexpr int RESUME_OFFSET = 1;
+
     // Called when play starts.
     void Init();
     void Clear();
@@ -81,6 +84,7 @@ public:
     // A number that will index a table of `count` rows. Any other stops the game and reads as 0.
     int GetIndex(int count);
     int GetCodeFlag();
+    static bool GetEventFlag(int flag);
     std::u16string_view GetString();
     // The work that an operand names, which may be EventDef::EVTCHR; null if there is none.
     CBChrWork* GetBChrWork(int operand) const;
@@ -92,6 +96,8 @@ public:
     // Enters a built script, unless the builder had none to give.
     void RunDynamicEvent(Script script);
     void StartTask(Task task);
+    // Saves so that a reload resumes behind `id`, in the script of the label last looked up.
+    void QuickSave(int id) const;
     // Ends the event: at once on the field, after a fade if a backdrop is shown.
     void End();
     // Stops the game with a message for the developer.
@@ -157,6 +163,9 @@ private:
     void Task_Input();
     void Task_GetItem();
     void Task_MapPos();
+    void Task_Help();
+    void Task_Ctrl();
+    void Task_Staff();
     void Task_Score();
 
     void InitShop() { m_nShopMode = SHOPMODE_NONE; }
@@ -166,11 +175,16 @@ private:
     void EnterShopTop();
     void ShopFrame_Top();
     void ShopFrame_List(ShopMode decideMode);
+    void ShopFrame_Buy() { ShopFrame_List(SHOPMODE_BUY_DECIDE); }
+    void ShopFrame_Sell() { ShopFrame_List(SHOPMODE_SELL_DECIDE); }
     void ShopFrame_Buy_Decide();
     void ShopFrame_Sell_Decide();
     void ShopFrame_Status();
     void ShopFrame_Status_Equip();
-    void ShopFrame_Status_Learn(int flowResult);
+    void ShopFrame_Status_Equip_Full();
+    void ShopFrame_Status_LearnAbi();
+    void ShopFrame_Status_LearnMaga();
+    void EndLearning();
     void ShopFrame_Status_Help();
     void CompFrame();
     void CreateCompList();
@@ -179,6 +193,7 @@ private:
     void CompFrame_CompDecide();
     void LotFrame();
     void LotFrame_Main();
+    void LotFrame_Anime();
     void LotFrame_Get();
     bool ExecLot();
 

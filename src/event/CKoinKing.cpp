@@ -1,6 +1,5 @@
 #include "event/CKoinKing.h"
 
-#include <algorithm>
 #include <array>
 
 #include "base/StrLib.h"
@@ -22,20 +21,24 @@ constexpr std::array<int, MAX_ITEM> ITEM_TABLE = {
     Item::AWE_SWORD,   Item::SAGE_STONE,  Item::MIRACLE_ROBE, Item::HERO_RING,
 };
 
-int RewardsFor(int coins) {
-    return std::clamp(coins / COIN_INT, 0, MAX_ITEM);
+constexpr int NONE_DUE = -1;
+constexpr int ALL_GIVEN = -2;
+
+// The next reward due, as an index. `rewarded` is the count of coins up to which he has paid, and moves on with it.
+int GetItem(int& rewarded) {
+    const int given = rewarded / COIN_INT;
+    if (given >= MAX_ITEM) return ALL_GIVEN;
+    if (given == PlayerLib::GetCoin() / COIN_INT) return NONE_DUE;
+    rewarded = (given + 1) * COIN_INT;
+    return given;
 }
 
-int RewardItem(int reward) {
-    return ITEM_TABLE[static_cast<std::size_t>(reward)];
+int GetNextCoin() {
+    return (PlayerLib::GetCoin() / COIN_INT + 1) * COIN_INT;
 }
 
 std::u16string RewardName(int reward) {
-    return Concat(u"”", ItemTable::GetName(RewardItem(reward)), u"”");
-}
-
-std::u16string RewardPrice(int reward) {
-    return Digits((reward + 1) * COIN_INT);
+    return Concat(u"”", ItemTable::GetName(ITEM_TABLE[reward]), u"”");
 }
 
 }  // namespace
@@ -46,8 +49,9 @@ Script Run() {
     script.Add(Cmd::MESS5, u"世界中に散らばるという小さなコインを、");
     script.Add(Cmd::MESS5, u"三度の飯より熱心に集めておる。@S");
 
-    const int given = RewardsFor(PlayerLib::GetCoin());
+    int rewarded = PlayerLib::GetCoin();
     const int carried = ItemLib::GetCount(Item::COIN);
+    bool totalJustTold = carried > 0;
     if (carried > 0) {
         PlayerLib::AddCoin(carried);
         ItemLib::Set(Item::COIN, 0);
@@ -56,21 +60,23 @@ Script Run() {
         script.Add(Cmd::MESS5, Concat(u"これで合わせて", Digits(PlayerLib::GetCoin()), u"枚になった。@S"));
     }
 
-    const int earned = RewardsFor(PlayerLib::GetCoin());
-    for (int reward = given; reward < earned; ++reward) {
-        script.Add(Cmd::MESS5, Concat(RewardPrice(reward), u"枚集めた褒美として、"));
+    for (int reward = GetItem(rewarded); reward >= 0; reward = GetItem(rewarded)) {
+        totalJustTold = false;
+        script.Add(Cmd::MESS5, Concat(Digits(rewarded), u"枚集めた褒美として、"));
         script.Add(Cmd::MESS5, Concat(RewardName(reward), u"を授けよう。@S"));
-        script.Add(Cmd::ITEM, RewardItem(reward));
+        script.Add(Cmd::ITEM, ITEM_TABLE[reward]);
         if (reward == MAX_ITEM - 1) script.Add(Cmd::TWEET, u"小さなコインを全て集めたよ");
     }
 
-    if (earned == MAX_ITEM) return script.Add(Cmd::MESS5, u"世界中のコインがそろい、余は満足である。@S").Return();
-    const bool totalJustTold = carried > 0 && earned == given;
+    if (PlayerLib::GetCoin() >= MAX_ITEM * COIN_INT) {
+        return script.Add(Cmd::MESS5, u"世界中のコインがそろい、余は満足である。@S").Return();
+    }
     if (!totalJustTold) {
         script.Add(Cmd::MESS5,
                    Concat(u"そなたから預かったコインは、今", Digits(PlayerLib::GetCoin()), u"枚である。@S"));
     }
-    script.Add(Cmd::MESS5, Concat(RewardPrice(earned), u"枚になれば", RewardName(earned), u"を授けよう。"));
+    const int next = GetNextCoin();
+    script.Add(Cmd::MESS5, Concat(Digits(next), u"枚になれば", RewardName(next / COIN_INT - 1), u"を授けよう。"));
     return script.Add(Cmd::MESS5, u"これからも励むがよい。@S").Return();
 }
 

@@ -2,8 +2,6 @@
 // whether the script rests until the next frame. data/Cmd.h lists the operands.
 #pragma once
 
-#include <cstddef>
-
 #include "event/CEventInt.h"
 
 namespace EventCommands {
@@ -12,8 +10,6 @@ inline constexpr bool YIELD = true;
 inline constexpr bool GO_ON = false;
 
 inline constexpr int FACINGS = 4;
-// A quick save resumes at the element after its ID.
-inline constexpr int RESUME_OFFSET = 1;
 
 // Tells the script, through GAME::FLAG_ERROR, how a command that can fail went.
 void SetResult(bool succeeded);
@@ -93,7 +89,8 @@ bool Cmd_Open(CEventInt& event);
 bool Cmd_Close(CEventInt& event);
 bool Cmd_Mess(CEventInt& event, int indent);
 bool Cmd_MessChr(CEventInt& event);
-bool Cmd_DefaultMessage(CEventInt& event, std::size_t line);
+enum class StockLine { Reluctant, Bored, Impressed, Greeting, Puzzled, Bookshelf };
+bool Cmd_DefaultMessage(CEventInt& event, StockLine line);
 bool Cmd_Place(CEventInt& event);
 bool Cmd_DPlace(CEventInt& event);
 bool Cmd_OpenGold(CEventInt& event);
@@ -129,7 +126,9 @@ bool Cmd_Dwf_Start(CEventInt& event);
 
 // CommandsSound.cpp
 bool Cmd_BGM(CEventInt& event);
+bool Cmd_SE(CEventInt& event);
 bool Cmd_PlaySE(CEventInt& event);
+bool Cmd_PlayBGM(CEventInt& event);
 bool Cmd_StopBGM(CEventInt& event);
 bool Cmd_NoPopBGM(CEventInt& event);
 bool Cmd_BossBGM(CEventInt& event);

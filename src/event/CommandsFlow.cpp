@@ -81,12 +81,12 @@ bool Cmd_Reset(CEventInt& event) {
 
 bool Cmd_If(CEventInt& event) {
     const int flag = event.GetCodeFlag();
-    return JumpIf(event, PlayerLib::GetFlag(flag));
+    return JumpIf(event, CEventInt::GetEventFlag(flag));
 }
 
 bool Cmd_Ifn(CEventInt& event) {
     const int flag = event.GetCodeFlag();
-    return JumpIf(event, !PlayerLib::GetFlag(flag));
+    return JumpIf(event, !CEventInt::GetEventFlag(flag));
 }
 
 bool Cmd_CmpI(CEventInt& event) {
@@ -106,8 +106,8 @@ bool Cmd_SelItem(CEventInt& event) {
 bool Cmd_Select(CEventInt& event) {
     event.StartTask(CEventInt::TASKMODE_SELECT);
     event.m_bExistSelect = true;
-    WinLib::OpenSelect(event.m_Select, CEventInt::SELECT_XPOS, CEventInt::SELECT_YPOS, event.m_Select.GetCount(), false,
-                       false, CTextSprite::SELECT_FONT_SIZE);
+    WinLib::OpenSelect(event.m_Select, CEventInt::SELECT_XPOS, CEventInt::SELECT_YPOS, event.m_Select.GetCount(),
+                       /*scroll=*/false, /*close=*/false, CTextSprite::SELECT_FONT_SIZE);
     return YIELD;
 }
 
@@ -131,7 +131,7 @@ bool Cmd_EndN(CEventInt& /*event*/) {
 }
 
 bool Cmd_QSave(CEventInt& event) {
-    GameLib::QuickSave(event.m_nLabel, event.GetCode(), RESUME_OFFSET);
+    event.QuickSave(event.GetCode());
     return GO_ON;
 }
 

@@ -91,7 +91,7 @@ bool Cmd_BattleQS(CEventInt& event) {
     const int mode = event.GetCode();
     Sys().m_nBtlEndQSaveID = event.GetCode();
     Sys().m_nBtlEndQSaveLabel = event.m_nLabel;
-    Sys().m_nBtlEndQSaveOffs = RESUME_OFFSET;
+    Sys().m_nBtlEndQSaveOffs = CEventInt::RESUME_OFFSET;
     return StartBattle(mode);
 }
 

@@ -101,7 +101,7 @@ bool Cmd_Tweet(CEventInt& event) {
 bool Cmd_TwFlag(CEventInt& event) {
     const int flag = event.GetCode();
     const std::u16string_view text = event.GetString();
-    if (PlayerLib::GetFlag(flag)) return GO_ON;
+    if (CEventInt::GetEventFlag(flag)) return GO_ON;
     PlayerLib::SetFlag(flag);
     GameLib::SetTweetMessage(text);
     return GO_ON;

@@ -113,7 +113,7 @@ bool Cmd_Char(CEventInt& event) {
 
 bool Cmd_CharF(CEventInt& event) {
     const Actor actor = ReadActor(event);
-    if (PlayerLib::GetFlag(event.GetCode())) actor.Create();
+    if (CEventInt::GetEventFlag(event.GetCode())) actor.Create();
     return GO_ON;
 }
 

@@ -11,10 +11,18 @@ bool Cmd_BGM(CEventInt& event) {
     return GO_ON;
 }
 
-// Once, and over whatever music plays, even if the number is that of a piece of music.
+bool Cmd_SE(CEventInt& event) {
+    return Cmd_PlaySE(event);
+}
+
 bool Cmd_PlaySE(CEventInt& event) {
     DefLib::PlaySound(event.GetCode());
     return GO_ON;
+}
+
+// A piece played as a sound: once, over whatever music plays, and not recorded in the slot.
+bool Cmd_PlayBGM(CEventInt& event) {
+    return Cmd_PlaySE(event);
 }
 
 bool Cmd_StopBGM(CEventInt& event) {

@@ -17,6 +17,7 @@
 namespace EventCommands {
 namespace {
 
+// In the order of StockLine.
 constexpr std::array<std::u16string_view, 5> HEROINE_LINES = {
     u"ペルカ「面倒くさいのやだー。@S@C", u"ペルカ「ふーん。@S@C", u"ペルカ「凄いねー。@S@C",
     u"ペルカ「こんにちは。@S@C",         u"ペルカ「うん？@S@C",
@@ -49,11 +50,10 @@ bool Cmd_MessChr(CEventInt& event) {
     return GO_ON;
 }
 
-// The line after the heroine's is the bookshelf's.
-bool Cmd_DefaultMessage(CEventInt& /*event*/, std::size_t line) {
-    if (line < HEROINE_LINES.size()) {
+bool Cmd_DefaultMessage(CEventInt& /*event*/, StockLine line) {
+    if (line != StockLine::Bookshelf) {
         WinLib::MessChr(EventDef::MCHR_BRIS);
-        WinLib::AddMessage(HEROINE_LINES[line]);
+        WinLib::AddMessage(HEROINE_LINES[static_cast<std::size_t>(line)]);
     } else {
         WinLib::AddMessage(u"本棚に本が並んでいる。@N");
         WinLib::AddMessage(u"何気なく１冊の本を手にして、ページを開いてみた。@S@C");
@@ -110,7 +110,7 @@ bool Cmd_CloseGold(CEventInt& /*event*/) {
 bool Cmd_Help(CEventInt& event) {
     const int page = event.GetCode();
     if (IsWeb() && (page == GAME::HELP_HAVE || page == GAME::HELP_PHONE)) return GO_ON;
-    WinLib::OpenHelp(page, false);
+    WinLib::OpenHelp(page, /*paging=*/false);
     event.StartTask(CEventInt::TASKMODE_HELP);
     MouseLib::EndClick();
     return YIELD;

@@ -25,7 +25,7 @@ void CEventInt::StartCompMode(CompMode mode) {
             WinLib::CloseComp();
             WinLib::OpenCompItem(m_nSelectItemNo, WinLib::GetCompCount());
             DefLib::PlaySound(Def::SE_GETITEM);
-            return GameLib::QuickSave(m_nLabel, QSaveTable::COMP_, 1);
+            return QuickSave(QSaveTable::COMP_);
     }
 }
 

@@ -1,3 +1,4 @@
+// From a command's value to its handler.
 #include "data/Cmd.h"
 #include "event/Commands.h"
 
@@ -64,7 +65,7 @@ bool CEventInt::Command() {
         case Cmd::INN: return Cmd_Inn(*this);
         case Cmd::HEAL2: return Cmd_Heal2(*this);
         case Cmd::BGM: return Cmd_BGM(*this);
-        case Cmd::SE: return Cmd_PlaySE(*this);
+        case Cmd::SE: return Cmd_SE(*this);
         case Cmd::VECT: return Cmd_Vect(*this);
         case Cmd::COIN: return Cmd_Coin(*this);
         case Cmd::F_UPDATE: return Cmd_FieldUpdate(*this);
@@ -100,7 +101,7 @@ bool CEventInt::Command() {
         case Cmd::GOLDBLOCK: return Cmd_GoldBlock(*this);
         case Cmd::FEENA: return Cmd_Feena(*this);
         case Cmd::PARTYS: return Cmd_PartyS(*this);
-        case Cmd::BOSS: return Cmd_Boss(*this, false);
+        case Cmd::BOSS: return Cmd_Boss(*this, /*endsEvent=*/false);
         case Cmd::BOSSQS: return Cmd_BossQS(*this);
         case Cmd::LOOKCHR: return Cmd_LookChr(*this);
         case Cmd::MAGA: return Cmd_Maga(*this);
@@ -120,7 +121,7 @@ bool CEventInt::Command() {
         case Cmd::DEAD: return Cmd_Dead(*this);
         case Cmd::MESSCHR: return Cmd_MessChr(*this);
         case Cmd::PLAYSE: return Cmd_PlaySE(*this);
-        case Cmd::PLAYBGM: return Cmd_PlaySE(*this);
+        case Cmd::PLAYBGM: return Cmd_PlayBGM(*this);
         case Cmd::STOPBGM: return Cmd_StopBGM(*this);
         case Cmd::MAPPOSN: return Cmd_MapPosN(*this);
         case Cmd::OPENBRAVE: return Cmd_OpenBrave(*this);
@@ -147,7 +148,7 @@ bool CEventInt::Command() {
         case Cmd::BREAKWALL: return Cmd_BreakWall(*this);
         case Cmd::DWF_START: return Cmd_Dwf_Start(*this);
         case Cmd::DWF_END: return Cmd_Dwf_End(*this);
-        case Cmd::BOSSEND: return Cmd_Boss(*this, true);
+        case Cmd::BOSSEND: return Cmd_Boss(*this, /*endsEvent=*/true);
         case Cmd::NOPOPBGM: return Cmd_NoPopBGM(*this);
         case Cmd::TWEETCL: return Cmd_TweetCl(*this);
         case Cmd::SCORE: return Cmd_Score(*this);
@@ -157,12 +158,12 @@ bool CEventInt::Command() {
         case Cmd::DUCK: return Cmd_Duck(*this);
         case Cmd::LIBEND: return Cmd_LibEnd(*this);
         case Cmd::POTEXPL: return Cmd_PotExpl(*this);
-        case Cmd::DMESS_Y: return Cmd_DefaultMessage(*this, 0);
-        case Cmd::DMESS_F: return Cmd_DefaultMessage(*this, 1);
-        case Cmd::DMESS_S: return Cmd_DefaultMessage(*this, 2);
-        case Cmd::DMESS_K: return Cmd_DefaultMessage(*this, 3);
-        case Cmd::DMESS_U: return Cmd_DefaultMessage(*this, 4);
-        case Cmd::DMESS_B: return Cmd_DefaultMessage(*this, 5);
+        case Cmd::DMESS_Y: return Cmd_DefaultMessage(*this, StockLine::Reluctant);
+        case Cmd::DMESS_F: return Cmd_DefaultMessage(*this, StockLine::Bored);
+        case Cmd::DMESS_S: return Cmd_DefaultMessage(*this, StockLine::Impressed);
+        case Cmd::DMESS_K: return Cmd_DefaultMessage(*this, StockLine::Greeting);
+        case Cmd::DMESS_U: return Cmd_DefaultMessage(*this, StockLine::Puzzled);
+        case Cmd::DMESS_B: return Cmd_DefaultMessage(*this, StockLine::Bookshelf);
         case Cmd::MESS5: return Cmd_Mess(*this, 5);
         case Cmd::MESS4: return Cmd_Mess(*this, 4);
         case Cmd::MESS3: return Cmd_Mess(*this, 3);

@@ -18,7 +18,7 @@ void CEventInt::StartLotMode(LotMode mode) {
         case LOTMODE_GET:
             MouseLib::EndClick();
             WinLib::OpenGetItem(CWin_GetItem::MODE_ITEM, m_nSelectItemNo);
-            return GameLib::QuickSave(m_nLabel, QSaveTable::LOT_, 1);
+            return QuickSave(QSaveTable::LOT_);
     }
 }
 
@@ -26,9 +26,7 @@ void CEventInt::LotFrame() {
     switch (m_nLotMode) {
         case LOTMODE_NONE: return;
         case LOTMODE_MAIN: return LotFrame_Main();
-        case LOTMODE_ANIME:
-            if (!WinLib::IsLotAnime()) StartLotMode(LOTMODE_GET);
-            return;
+        case LOTMODE_ANIME: return LotFrame_Anime();
         case LOTMODE_GET: return LotFrame_Get();
     }
 }
@@ -43,6 +41,10 @@ bool CEventInt::ExecLot() {
     if (!ItemLib::Sub(GAME::ITEMNO_TICKET, 1)) return false;
     m_nSelectItemNo = WinLib::GetLotItem();
     return true;
+}
+
+void CEventInt::LotFrame_Anime() {
+    if (!WinLib::IsLotAnime()) StartLotMode(LOTMODE_GET);
 }
 
 void CEventInt::LotFrame_Get() {

@@ -1,7 +1,6 @@
 // The shop: buying, selling, and the status window for trying things on. Each trade is followed by a quick save, from
 // which the script resumes behind the shop.
 #include "app/DefLib.h"
-#include "app/GameLib.h"
 #include "base/GAME.h"
 #include "base/UTF8.h"
 #include "event/CEventInt.h"
@@ -59,18 +58,16 @@ void CEventInt::ShopFrame() {
         case SHOPMODE_NONE: return;
         case SHOPMODE_TOP: return ShopFrame_Top();
 
-        case SHOPMODE_BUY: return ShopFrame_List(SHOPMODE_BUY_DECIDE);
+        case SHOPMODE_BUY: return ShopFrame_Buy();
         case SHOPMODE_BUY_DECIDE: return ShopFrame_Buy_Decide();
-        case SHOPMODE_SELL: return ShopFrame_List(SHOPMODE_SELL_DECIDE);
+        case SHOPMODE_SELL: return ShopFrame_Sell();
         case SHOPMODE_SELL_DECIDE: return ShopFrame_Sell_Decide();
 
         case SHOPMODE_STATUS: return ShopFrame_Status();
         case SHOPMODE_STATUS_EQUIP: return ShopFrame_Status_Equip();
-        case SHOPMODE_STATUS_EQUIP_FULL:
-            if (WinLib::IsCloseModalSlip()) m_nShopMode = SHOPMODE_STATUS;
-            return;
-        case SHOPMODE_STATUS_LEARN_ABI: return ShopFrame_Status_Learn(WinLib::AbiFrame());
-        case SHOPMODE_STATUS_LEARN_MAGA: return ShopFrame_Status_Learn(WinLib::MagaFrame());
+        case SHOPMODE_STATUS_EQUIP_FULL: return ShopFrame_Status_Equip_Full();
+        case SHOPMODE_STATUS_LEARN_ABI: return ShopFrame_Status_LearnAbi();
+        case SHOPMODE_STATUS_LEARN_MAGA: return ShopFrame_Status_LearnMaga();
         case SHOPMODE_STATUS_HELP: return ShopFrame_Status_Help();
     }
 }
@@ -118,7 +115,7 @@ void CEventInt::ShopFrame_Buy_Decide() {
         if (PlayerLib::SubGold(ItemTable::GetGold(m_nSelectItemNo) * count)) {
             ItemLib::Add(m_nSelectItemNo, count);
             DefLib::PlaySound(Def::SE_GOLD);
-            GameLib::QuickSave(m_nLabel, m_nShopQSaveID, 1);
+            QuickSave(m_nShopQSaveID);
         }
         WinLib::UpdateMyGold();
     }
@@ -137,7 +134,7 @@ void CEventInt::ShopFrame_Sell_Decide() {
         ItemLib::CreateItemList(m_SellList, GAME::IKF_ALL, /*sell=*/true);
         WinLib::UpdateShopList(m_SellList);
         WinLib::UpdateMyGold();
-        GameLib::QuickSave(m_nLabel, m_nShopQSaveID, 1);
+        QuickSave(m_nShopQSaveID);
     }
     WinLib::CloseItem();
     m_nShopMode = SHOPMODE_SELL;
@@ -165,8 +162,19 @@ void CEventInt::ShopFrame_Status_Equip() {
     if (result == WinLib::EQUIP_FULL) StartShopMode(SHOPMODE_STATUS_EQUIP_FULL);
 }
 
-void CEventInt::ShopFrame_Status_Learn(int flowResult) {
-    if (flowResult == WinLib::MAGA_NONE) return;
+void CEventInt::ShopFrame_Status_Equip_Full() {
+    if (WinLib::IsCloseModalSlip()) m_nShopMode = SHOPMODE_STATUS;
+}
+
+void CEventInt::ShopFrame_Status_LearnAbi() {
+    if (WinLib::AbiFrame() != WinLib::MAGA_NONE) EndLearning();
+}
+
+void CEventInt::ShopFrame_Status_LearnMaga() {
+    if (WinLib::MagaFrame() != WinLib::MAGA_NONE) EndLearning();
+}
+
+void CEventInt::EndLearning() {
     m_nShopMode = SHOPMODE_STATUS;
     SetUseStatusWindows(true);
 }

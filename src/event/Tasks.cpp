@@ -9,6 +9,7 @@
 #include "input/MouseLib.h"
 #include "player/PlayerLib.h"
 #include "screen/WinLib.h"
+#include "window/CWin_Select.h"
 
 namespace {
 
@@ -40,15 +41,9 @@ bool CEventInt::Frame() {
         case TASKMODE_GETITEM: Task_GetItem(); break;
         case TASKMODE_MAPPOS: Task_MapPos(); break;
         case TASKMODE_SCORE: Task_Score(); break;
-        case TASKMODE_HELP:
-            if (WinLib::IsCloseHelp()) m_nTask = TASKMODE_MAIN;
-            break;
-        case TASKMODE_CTRL:
-            if (WinLib::IsCloseCtrl()) m_nTask = TASKMODE_MAIN;
-            break;
-        case TASKMODE_STAFF:
-            if (m_Staff.Frame()) m_nTask = TASKMODE_MAIN;
-            break;
+        case TASKMODE_HELP: Task_Help(); break;
+        case TASKMODE_CTRL: Task_Ctrl(); break;
+        case TASKMODE_STAFF: Task_Staff(); break;
         case TASKMODE_STAFF_P: break;
     }
     return true;
@@ -98,7 +93,7 @@ bool CEventInt::Task_Main() {
 
 bool CEventInt::Task_Select() {
     const int row = WinLib::GetDecide();
-    if (row == -1) return true;
+    if (row == CWin_Select::NO_SELECT) return true;
     m_nTask = TASKMODE_MAIN;
     WinLib::CloseSelect();
     return Jump(m_Select.GetLabel(row));
@@ -136,6 +131,18 @@ void CEventInt::Task_MapPos() {
     } else if (m_nTaskCount == fade.lastCount) {
         m_nTask = TASKMODE_MAIN;
     }
+}
+
+void CEventInt::Task_Help() {
+    if (WinLib::IsCloseHelp()) m_nTask = TASKMODE_MAIN;
+}
+
+void CEventInt::Task_Ctrl() {
+    if (WinLib::IsCloseCtrl()) m_nTask = TASKMODE_MAIN;
+}
+
+void CEventInt::Task_Staff() {
+    if (m_Staff.Frame()) m_nTask = TASKMODE_MAIN;
 }
 
 void CEventInt::Task_Score() {

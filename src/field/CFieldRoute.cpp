@@ -83,7 +83,7 @@ int CFieldRoute::Neighbour(int cell, int dx, int dy) const {
 
 // What each cell costs beyond the step into it. Of several works on a cell the one in the lowest slot counts. The
 // goal is free, so that tapping a person walks up to them.
-std::vector<int> CFieldRoute::CreateTolls(int goal) const {
+std::vector<int> CFieldRoute::WriteChrWork(int goal) const {
     std::vector<int> tolls(m_aVect.size(), 0);
     for (int slot = Def::END_FIELD_BWORK; slot >= Def::START_FIELD_BWORK; --slot) {
         const CBChrWork& work = Sys().m_BChr->Get(slot);
@@ -121,7 +121,7 @@ std::vector<int> CFieldRoute::CreateCosts(int goal, const std::vector<int>& toll
 // Goes depth first from the goal along the cheapest steps only; the first visit gives a cell its direction. Depth
 // first makes the ways run in long straight lines, with few turns.
 void CFieldRoute::Paint(int goal) {
-    const std::vector<int> tolls = CreateTolls(goal);
+    const std::vector<int> tolls = WriteChrWork(goal);
     const std::vector<int> costs = CreateCosts(goal, tolls);
 
     struct Visit {

@@ -29,7 +29,7 @@ public:
 private:
     int CellAt(int x, int y) const;  // -1 outside
     int Neighbour(int cell, int dx, int dy) const;
-    std::vector<int> CreateTolls(int goal) const;
+    std::vector<int> WriteChrWork(int goal) const;
     std::vector<int> CreateCosts(int goal, const std::vector<int>& tolls) const;
     void Paint(int goal);
 

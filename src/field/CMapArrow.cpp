@@ -34,9 +34,13 @@ CMapArrow::CMapArrow(int pos1, int pos2, int flag)
     m_nYPos = (y + PointTable::GetYPosLoop(pos2, y)) >> 1;
 }
 
-bool CMapArrow::IsSame(int a, int b) const { return (m_nPos1 == a && m_nPos2 == b) || (m_nPos1 == b && m_nPos2 == a); }
+bool CMapArrow::IsSame(int a, int b) const {
+    return (m_nPos1 == a && m_nPos2 == b) || (m_nPos1 == b && m_nPos2 == a);
+}
 
-bool CMapArrow::IsMove() const { return PlayerLib::GetFlag(m_nFlag); }
+bool CMapArrow::IsMove() const {
+    return PlayerLib::GetFlag(m_nFlag);
+}
 
 int CMapArrow::GetImage() const {
     if (!IsMove()) return Def::IMG_MAP_ARROW_FLAG;
@@ -44,9 +48,12 @@ int CMapArrow::GetImage() const {
 }
 
 // Only the route's picture has frames for all sixteen directions; in the others a path and its opposite share one.
-int CMapArrow::GetDrawAngle() const { return IsRoute() ? m_nRoute : m_nAngle % Def::PAT_MAP_ARROW_COUNT; }
+int CMapArrow::GetDrawAngle() const {
+    return IsRoute() ? m_nRoute : m_nAngle % Def::PAT_MAP_ARROW_COUNT;
+}
 
 void CMapArrow::SetRoute(const CRoute& route) {
     const int degrees = route.GetVect(m_nPos1, m_nPos2);
-    m_nRoute = degrees == -1 ? ROUTE_NONE : CBaseBChr::GetAnglePattern(DIRECTIONS, degrees);
+    if (degrees == -1) return ClearRoute();
+    m_nRoute = CBaseBChr::GetAnglePattern(DIRECTIONS, degrees);
 }

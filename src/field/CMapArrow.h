@@ -15,6 +15,7 @@ public:
     int GetDrawAngle() const;  // the frame of that picture
 
     void SetRoute(const CRoute& route);
+    void ClearRoute() { m_nRoute = ROUTE_NONE; }
     bool IsRoute() const { return m_nRoute != ROUTE_NONE; }
 
     // The top left of its box, in world pixels. Across the world's edge it may lie outside the map.

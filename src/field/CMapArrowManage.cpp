@@ -17,6 +17,11 @@ void CMapArrowManage::Create() {
     }
 }
 
+void CMapArrowManage::ClearRoute() {
+    for (CMapArrow& arrow : m_aArray) arrow.ClearRoute();
+}
+
 void CMapArrowManage::SetRoute(const CRoute& route) {
+    ClearRoute();
     for (CMapArrow& arrow : m_aArray) arrow.SetRoute(route);
 }

@@ -9,6 +9,7 @@
 class CMapArrowManage {
 public:
     void Create();
+    void ClearRoute();
     void SetRoute(const CRoute& route);
     std::span<const CMapArrow> Arrows() const { return m_aArray; }
 

@@ -32,14 +32,20 @@ void SetLoadPosition() {
     }
 }
 
-void MoveBattleWorks() {
+void MoveChara(bool field) {
+    if (field) {
+        Sys().m_BChr->MoveArea(Def::START_FIELD_BWORK, Def::END_FLDEFC_BWORK);
+        return;
+    }
     Sys().m_BChr->MoveArea(Def::START_P1_BWORK, Def::END_EFFECT_BWORK);
     Sys().m_BChr->MoveArea(Def::START_NUMBER_BWORK, Def::END_NUMBER_BWORK);
 }
 
 }  // namespace
 
-CScena_MainMenu::CScena_MainMenu() : CScena_Base(Def::SCENA_MAINMENU) { CreateSelectObject(); }
+CScena_MainMenu::CScena_MainMenu() : CScena_Base(Def::SCENA_MAINMENU) {
+    CreateSelectObject();
+}
 
 CScena_MainMenu::~CScena_MainMenu() = default;
 
@@ -78,6 +84,7 @@ void CScena_MainMenu::GameStart() {
     }
     SetLoadPosition();
     if (PlayerLib::IsExistQuickID()) {
+        if constexpr (Def::DEBUG_MODE) ShowQuickSave();
         PlayerLib::RestoreBGM();
         m_Event.StartQuick(PlayerLib::GetQuickLabel(), PlayerLib::GetQuickID(), PlayerLib::GetQuickOffs());
         StartEvent(GAME::EVENT_NONE);
@@ -94,6 +101,7 @@ void CScena_MainMenu::GameStart() {
 }
 
 void CScena_MainMenu::Frame() {
+    if constexpr (Def::DEBUG_MODE) WriteDebugLines();
     if (GameLib::GetSysFlag(Def::SYS_REQ_TITLE)) {
         GameLib::EndPlayTime();
         Start(Def::SCENA_TITLE);
@@ -128,11 +136,15 @@ void CScena_MainMenu::Frame_FieldEvent() {
     StartMode(MODE_FIELD);
 }
 
+// Once for each start of play, when the slot has shown that it leads to the field.
+void CScena_MainMenu::BackupSave() {
+    if (m_bBackupSave) return;
+    GameLib::Save(/*backup=*/true);
+    m_bBackupSave = true;
+}
+
 void CScena_MainMenu::Frame_Field() {
-    if (!m_bBackupSave) {
-        GameLib::Save(true);
-        m_bBackupSave = true;
-    }
+    BackupSave();
     if (!GameLib::IsFade() && PlayerLib::IsTweetItem()) {
         WinLib::OpenGetItem(CWin_GetItem::MODE_ITEM, GAME::ITEMNO_TICKET);
         StartMode(MODE_TWEET_ITEM);
@@ -146,7 +158,9 @@ void CScena_MainMenu::Frame_Field() {
     }
 }
 
-bool CScena_MainMenu::IsOnField() const { return m_nMode == MODE_FIELD && GameLib::IsPlayGame(); }
+bool CScena_MainMenu::IsOnField() const {
+    return m_nMode == MODE_FIELD && GameLib::IsPlayGame();
+}
 
 void CScena_MainMenu::Frame_MainMenu() {
     m_bCtrlScroll = DefLib::IsKeyDowned(Main::KEYCODE_CTRL);
@@ -170,15 +184,15 @@ void CScena_MainMenu::Frame_MainMenu() {
 void CScena_MainMenu::DrawMap() {
     const int background = GameLib::GetBG();
     if (background == EventDef::BG_FIELD) {
-        Sys().m_BChr->MoveArea(Def::START_FIELD_BWORK, Def::END_FLDEFC_BWORK);
+        MoveChara(/*field=*/true);
         GameLib::DrawField();
         return;
     }
     const bool doubleSpeed = !BattleFrame() && GameLib::GetSysFlag(Def::SYS_BATTLE_SPEED);
     if (doubleSpeed) BattleFrame();
     if (!BattleLib::IsPause()) {
-        MoveBattleWorks();
-        if (doubleSpeed) MoveBattleWorks();
+        MoveChara(/*field=*/false);
+        if (doubleSpeed) MoveChara(/*field=*/false);
     }
     GameLib::GetScreen().SetBG(background);
     BattleScreen::Display(GameLib::GetScreen(), *Sys().m_BChr);

@@ -70,6 +70,7 @@ private:
     void StartEvent(int label);  // -1: the interpreter has been started already
     void Frame_FieldEvent();
     void Frame_Field();
+    void BackupSave();
     bool IsOnField() const;
     void Frame_MainMenu();
     void DrawMap();
@@ -89,7 +90,8 @@ private:
     void InputWalk();
     void InputMenu();
     void StartWalkTo(int xSqu, int ySqu);
-    bool WalkKeyboard();
+    bool WalkKeyboard() { return WalkKeyboard_Dungeon(); }
+    bool WalkKeyboard_Dungeon();
     int GetWalkKeyCode();
     bool IsKeyMoveRemoval();
     bool IsKeyError() const { return m_nMode == MODE_KEY_ERROR; }
@@ -114,6 +116,7 @@ private:
     bool CheckGroundEvent();
     bool CheckWalkEncount();
     void StartFieldDead();
+    static void SetFieldDeadPattern();
     void Frame_FieldDead();
 
     bool m_bWalk = false;
@@ -127,6 +130,7 @@ private:
     void OpenConfirm(int point);
     void CloseConfirm();
     void Frame_FieldConfirm();
+    static void OpenRouteError();
     void Frame_RouteError();
     void StartRouteMove();
     void Frame_RouteMove();
@@ -150,6 +154,8 @@ private:
     void Frame_Status_Arrange_Help();
     void Frame_Status_Arrange_Err();
     void Frame_Arrange();
+    void Frame_Arrange_Select(int pos);
+    void Frame_Arrange_Swap(int pos);
 
     ArrangeMode m_nArrangeMode = ARMODE_SELECT;
 
@@ -165,6 +171,11 @@ private:
     void OpenWarpList();
     void Frame_ItemUse_Warp();
     void Frame_ItemUse_Warp_Now();
+    void Frame_ItemUse_Heal();
+    void Frame_ItemUse_GetAP();
+    void Frame_ItemUse_WorldMap();
+    void UseCharm(void (*start)());
+    void OpenESkillList();
     void Frame_ItemUse_Forget();
     void Frame_TweetItem();
 
@@ -184,7 +195,6 @@ private:
     static constexpr int MENU_TOP_YPOS = 12;
     enum StatusRow : int { SEL_STATUS_STATUS, SEL_STATUS_ARRANGE, SEL_STATUS_MONSTER };
     enum SystemRow : int { SEL_SYSTEM_SETTING, SEL_SYSTEM_HELP, SEL_SYSTEM_TITLE, SEL_SYSTEM_DEBUG };
-    enum DebugRow : int { SEL_DEBUG_1, SEL_DEBUG_2, SEL_DEBUG_3, SEL_DEBUG_4, SEL_DEBUG_5 };
     void CreateSelectObject();
     static void OpenMenuList(const CSelObject& list);
     void LeaveMenu();
@@ -194,19 +204,28 @@ private:
     void Frame_Status_Equip();
     void Frame_Status_Equip_Full();
     void Frame_Status_Help();
-    void Frame_Status_Learn(int flowResult);
+    void Frame_Status_LearnAbi();
+    void Frame_Status_LearnMaga();
+    void EndLearning();
     void Frame_Status_Monster();
     void OpenSystemList();
     void Frame_System();
+    void Exit_Frame_System();
     void Frame_System_Setting();
     void Frame_System_Setting_Ctrl();
     void Frame_System_Help();
     void Frame_System_Title();
-    void OpenDebugList();
-    void Frame_System_Debug();
 
     CSelObject m_SelStatus;
     CSelObject m_SelSystem;
-    CSelObject m_SelDebug;
     int m_nEquipPos = 0;
+
+    // What only a debug build reaches: SceneDebug.cpp.
+    enum DebugRow : int { SEL_DEBUG_1, SEL_DEBUG_2, SEL_DEBUG_3, SEL_DEBUG_4, SEL_DEBUG_5 };
+    static void ShowQuickSave();
+    static void WriteDebugLines();
+    void OpenDebugList();
+    void Frame_System_Debug();
+
+    CSelObject m_SelDebug;
 };

@@ -38,14 +38,22 @@ constexpr int FLAG_FRAME_LAND = 1;
 constexpr int FLAG_FRAME_SEA = 2;
 
 constexpr int SWIRL_DELAY = 2;  // the counter's value in the last plain frame
+constexpr double SWIRL_GROWTH = 0.2;
+constexpr double SWIRL_TURN = 0.05;  // radians
+constexpr double SWIRL_ALPHA = 0.2;
 
 // Screen pixels to canvas pixels. Rounding down keeps a figure's steps even as it crosses the edge of the screen.
-constexpr int Half(int pixels) { return pixels >> 1; }
+constexpr int Half(int pixels) {
+    return pixels >> 1;
+}
 
-constexpr int FloorDiv(int value, int divisor) { return value / divisor - (value % divisor < 0 ? 1 : 0); }
+constexpr int FloorDiv(int value, int divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
 
-IntRect ChipRect(int chip, int size) {
-    return {chip % GAME::MAPCHIP_CHIP_WCOUNT * size, chip / GAME::MAPCHIP_CHIP_WCOUNT * size, size, size};
+IntRect ChipRect(int chip) {
+    constexpr int SIZE = Half(SQUARE);
+    return {chip % GAME::MAPCHIP_CHIP_WCOUNT * SIZE, chip / GAME::MAPCHIP_CHIP_WCOUNT * SIZE, SIZE, SIZE};
 }
 
 // The layer flags count as 10 and 100 pixels of depth. The slot keeps any two keys apart.
@@ -65,7 +73,14 @@ int WrapIntoView(int position, int scroll, int viewSize, int mapSquares) {
     return position;
 }
 
-bool DrawRedFlash(Bitmap& canvas) {
+// A small sample of a chip, for the overview.
+void DrawChipW(const Bitmap& sheet, int chip, int column, int row) {
+    constexpr int SIZE = Def::WORLDMAP_CHIPSIZE;
+    const IntRect whole = ChipRect(chip);
+    GameLib::GetWallScreen().Copy(sheet, {whole.x, whole.y, SIZE, SIZE}, column * SIZE, row * SIZE);
+}
+
+bool DrawRedFlash() {
     if (GameLib::GetSysFlag(Def::SYS_REDFLASH)) {
         GameLib::ResetSysFlag(Def::SYS_REDFLASH);
         GameLib::SetSysFlag(Def::SYS_REDFLASH2);
@@ -74,7 +89,7 @@ bool DrawRedFlash(Bitmap& canvas) {
     } else {
         return false;
     }
-    canvas.Clear(Def::COLOR_RED);
+    CScrollDisplay::Clear(Def::COLOR_RED);
     return true;
 }
 
@@ -104,21 +119,26 @@ private:
         int y = 0;
     };
 
+    std::vector<const CBChrWork*> SortChr();
+    void DrawChip(int chip, int x, int y);
+    void DrawPointChip(int point, int x, int y);
+    void DrawArrowPattern(const CMapArrow& arrow, int x, int y);
     void DrawChar(int image, int pattern, int x, int y, const Look& look);
     void DrawChar(int image, int pattern, int x, int y) { DrawChar(image, pattern, x, y, Look{}); }
+    void DrawRender(const Bitmap& sheet, const IntRect& frame, int left, int top, const Look& look);
     void DrawIcon(int image, int frame, int size, int x, int y);
     int WrapX(int x) const { return WrapIntoView(x, m_nScrollX, Def::SCR_WIDTH, MapTable::GetXNum()); }
     int WrapY(int y) const { return WrapIntoView(y, m_nScrollY, Def::SCR_HEIGHT, MapTable::GetYNum()); }
 
     Bitmap& m_Canvas;
     CBmpTable& m_Bmp = DefLib::GetBmpTable();
+    const Bitmap& m_Chips = m_Bmp.GetBmpData(Def::IMG_MAP_CHIP);
     int m_nScrollX;
     int m_nScrollY;
     std::vector<Placed> m_aStruct;
 };
 
 void View::DrawMap() {
-    const Bitmap& sheet = m_Bmp.GetBmpData(Def::IMG_MAP_CHIP);
     const int left = FloorDiv(m_nScrollX, SQUARE);
     const int top = FloorDiv(m_nScrollY, SQUARE);
     for (int row = top; row <= top + VIEW_ROWS + STRUCT_ADD_YLOOP; ++row) {
@@ -127,13 +147,18 @@ void View::DrawMap() {
             if (chip == 0) continue;
             const int x = column * SQUARE;
             const int y = row * SQUARE;
-            m_Canvas.Copy(sheet, ChipRect(chip, Half(SQUARE)), Half(x - m_nScrollX), Half(y - m_nScrollY));
+            DrawChip(chip, x, y);
             if (const auto* structure = MapTable::GetStructure(chip)) m_aStruct.push_back({structure, x, y});
         }
     }
 }
 
-void View::DrawChr() {
+void View::DrawChip(int chip, int x, int y) {
+    m_Canvas.Copy(m_Chips, ChipRect(chip), Half(x - m_nScrollX), Half(y - m_nScrollY));
+}
+
+// The works that show, from back to front. Their shadows are drawn on the way, so that all lie under every figure.
+std::vector<const CBChrWork*> View::SortChr() {
     std::vector<const CBChrWork*> shown;
     for (const CBChrWork& work : Sys().m_BChr->Slots(Def::START_FIELD_BWORK, Def::END_FLDEFC_BWORK)) {
         if (!work.IsUse() || work.GetFlag(Def::BCHR_NODISP) || work.GetFieldDrawY() < 0) continue;
@@ -144,12 +169,17 @@ void View::DrawChr() {
     }
     std::ranges::sort(shown, {}, [](const CBChrWork* work) { return DepthKey(*work); });
 
-    for (const CBChrWork* work : shown) {
+    return shown;
+}
+
+void View::DrawChr() {
+    for (const CBChrWork* work : SortChr()) {
         const int x = work->GetFieldDrawX();
         const int y = work->GetFieldDrawY();
         DrawChar(work->GetDisplayChrH(), work->GetDisplayChrL(), x, static_cast<int>(y + work->m_nOffsY + BODY_Y),
                  {work->m_nScale, work->m_nAlpha, work->GetFlag(Def::BCHR_FLIPH), work->GetFlag(Def::BCHR_ADD)});
-        if (work->IsVisit()) DrawChar(Def::IMG_FIELD_STAR, GameLib::GetGameCount() % STAR_FRAMES, x + STAR_X, y + STAR_Y);
+        if (work->IsVisit())
+            DrawChar(Def::IMG_FIELD_STAR, GameLib::GetGameCount() % STAR_FRAMES, x + STAR_X, y + STAR_Y);
     }
 }
 
@@ -160,17 +190,19 @@ void View::DrawStruct() {
 }
 
 void View::DrawPoint() {
-    constexpr int FLAG_INSET = GAME::MAPPOINT_CHIP_SIZE - Def::MAP_POINT_FLAG_SIZE;  // into the bottom right corner
-    const int here = PlayerLib::GetPos();
     for (int point = 0; point < PointTable::POINT_COUNT; ++point) {
         const int x = WrapX(PointTable::GetXPos(point));
         const int y = WrapY(PointTable::GetYPos(point));
-        if (!PointTable::IsDraw(x, y, m_nScrollX, m_nScrollY)) continue;
-        DrawIcon(Def::IMG_MAP_POINT, PointTable::GetIcon(point), GAME::MAPPOINT_CHIP_SIZE, x, y);
-        if (point != here) continue;
-        DrawIcon(Def::IMG_MAP_POINT_FLAG, PointTable::IsSea(point) ? FLAG_FRAME_SEA : FLAG_FRAME_LAND,
-                 Def::MAP_POINT_FLAG_SIZE, x + FLAG_INSET, y + FLAG_INSET);
+        if (PointTable::IsDraw(x, y, m_nScrollX, m_nScrollY)) DrawPointChip(point, x, y);
     }
+}
+
+void View::DrawPointChip(int point, int x, int y) {
+    constexpr int FLAG_INSET = GAME::MAPPOINT_CHIP_SIZE - Def::MAP_POINT_FLAG_SIZE;  // into the bottom right corner
+    DrawIcon(Def::IMG_MAP_POINT, PointTable::GetIcon(point), GAME::MAPPOINT_CHIP_SIZE, x, y);
+    if (point != PlayerLib::GetPos()) return;
+    DrawIcon(Def::IMG_MAP_POINT_FLAG, PointTable::IsSea(point) ? FLAG_FRAME_SEA : FLAG_FRAME_LAND,
+             Def::MAP_POINT_FLAG_SIZE, x + FLAG_INSET, y + FLAG_INSET);
 }
 
 void View::DrawArrow() {
@@ -178,9 +210,12 @@ void View::DrawArrow() {
     for (const CMapArrow& arrow : GameLib::GetArrow().Arrows()) {
         const int x = WrapX(arrow.m_nXPos + GAME::ARROW_ADD_XPOS);
         const int y = WrapY(arrow.m_nYPos + GAME::ARROW_ADD_YPOS);
-        if (!PointTable::IsDraw(x, y, m_nScrollX, m_nScrollY)) continue;
-        DrawIcon(arrow.GetImage(), arrow.GetDrawAngle(), GAME::MAPARROW_CHIP_SIZE, x, y);
+        if (PointTable::IsDraw(x, y, m_nScrollX, m_nScrollY)) DrawArrowPattern(arrow, x, y);
     }
+}
+
+void View::DrawArrowPattern(const CMapArrow& arrow, int x, int y) {
+    DrawIcon(arrow.GetImage(), arrow.GetDrawAngle(), GAME::MAPARROW_CHIP_SIZE, x, y);
 }
 
 // A square frame of `size` screen pixels, by its corner.
@@ -201,11 +236,15 @@ void View::DrawChar(int image, int pattern, int x, int y, const Look& look) {
     const IntRect frame = {0, height * pattern, width, height};
     if (look == Look{}) {
         m_Canvas.Copy(sheet, frame, left, top);
-        return;
+    } else {
+        DrawRender(sheet, frame, left, top, look);
     }
+}
+
+void View::DrawRender(const Bitmap& sheet, const IntRect& frame, int left, int top, const Look& look) {
     const double zoom = look.scale / 100;
     const Matrix place = Matrix::Scaling(look.flip ? -zoom : zoom, zoom)
-                             .Then(Matrix::Translation(look.flip ? left + width * zoom : left, top));
+                             .Then(Matrix::Translation(look.flip ? left + frame.w * zoom : left, top));
     m_Canvas.Draw(sheet, frame, place,
                   {.alpha = look.alpha / 100.0, .blend = look.add ? platform::Blend::Add : platform::Blend::Normal});
 }
@@ -221,7 +260,7 @@ void CScrollDisplay::Draw(double scrollX, double scrollY) {
         DrawEncount(canvas);
         return;
     }
-    if (DrawRedFlash(canvas)) return;
+    if (DrawRedFlash()) return;
 
     // An even scroll keeps the chips and the characters on the same canvas pixels.
     View view(canvas, static_cast<int>(scrollX) & ~1, static_cast<int>(scrollY) & ~1);
@@ -235,20 +274,22 @@ void CScrollDisplay::Draw(double scrollX, double scrollY) {
 }
 
 void CScrollDisplay::DrawWorldMap(int chipX, int chipY) {
-    constexpr int SIZE = Def::WORLDMAP_CHIPSIZE;
-    Bitmap& canvas = GameLib::GetWallScreen();
     const Bitmap& sheet = DefLib::GetBmpTable().GetBmpData(Def::IMG_MAP_CHIP);
-    canvas.Clear(Def::COLOR_RED);
+    Clear(Def::COLOR_RED);
     for (int row = 0; row < Def::WORLDMAP_DISP_YNUM; ++row) {
         for (int column = 0; column < Def::WORLDMAP_DISP_XNUM; ++column) {
-            IntRect from = ChipRect(MapTable::GetW(column + chipX, row + chipY), Half(SQUARE));
-            from.w = from.h = SIZE;
-            canvas.Copy(sheet, from, column * SIZE, row * SIZE);
+            DrawChipW(sheet, MapTable::GetW(column + chipX, row + chipY), column, row);
         }
     }
 }
 
-void CScrollDisplay::StartEncount() { m_nEncount = 1; }
+void CScrollDisplay::Clear(std::uint32_t colour) {
+    GameLib::GetWallScreen().Clear(colour);
+}
+
+void CScrollDisplay::StartEncount() {
+    m_nEncount = 1;
+}
 
 void CScrollDisplay::EndEncount() {
     m_nEncount = 0;
@@ -261,11 +302,11 @@ void CScrollDisplay::DrawEncount(Bitmap& canvas) {
     constexpr double CENTRE_Y = Def::SCR_HEIGHT / 4.0;
     const int step = m_nEncount - SWIRL_DELAY;
     if (step == 1) m_EncountBmp = std::make_unique<Bitmap>(canvas);
-    const double zoom = 1 + 0.2 * step;
+    const double zoom = 1 + SWIRL_GROWTH * step;
     const Matrix place = Matrix::Translation(-CENTRE_X, -CENTRE_Y)
                              .Then(Matrix::Scaling(zoom, zoom))
-                             .Then(Matrix::Rotation(0.05 * step))
+                             .Then(Matrix::Rotation(SWIRL_TURN * step))
                              .Then(Matrix::Translation(CENTRE_X, CENTRE_Y));
     canvas.Draw(*m_EncountBmp, m_EncountBmp->Area(), place,
-                {.alpha = 0.2, .blend = platform::Blend::Add, .smooth = true});
+                {.alpha = SWIRL_ALPHA, .blend = platform::Blend::Add, .smooth = true});
 }

@@ -2,6 +2,7 @@
 // the world map the points and arrows. The red flash and the swirl before a battle take the field's place.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -15,6 +16,7 @@ public:
 
     void Draw(double scrollX, double scrollY);
     void DrawWorldMap(int chipX, int chipY);  // the debug overview
+    static void Clear(std::uint32_t colour = 0);
 
     // The first frame after StartEncount is still drawn as usual; the swirl is made of it.
     void StartEncount();

@@ -11,6 +11,10 @@
 
 namespace {
 
+bool IsArrangePos(int pos) {
+    return BattleLib::IsPlayerPos(pos) || BattleLib::IsReservedPos(pos);
+}
+
 void SwapArea(int a, int b) {
     CPObj_Mons* fromA = PlayerLib::SearchPosMons(a);
     CPObj_Mons* fromB = PlayerLib::SearchPosMons(b);
@@ -70,17 +74,25 @@ void CScena_MainMenu::Frame_Status_Arrange() {
 void CScena_MainMenu::Frame_Arrange() {
     if (!DefLib::IsMouseDown()) return;
     const int pos = BattleLib::GetBattlePosNo(Sys().m_nMouseX, Sys().m_nMouseY);
-    int& picked = Sys().m_nSwapCursor;
-    if (!(BattleLib::IsPlayerPos(pos) || BattleLib::IsReservedPos(pos)) || pos == picked) return;
-
-    if (m_nArrangeMode == ARMODE_SELECT) {
-        picked = pos;
-        m_nArrangeMode = ARMODE_SWAP;
-    } else {
-        SwapArea(pos, picked);
-        picked = GAME::BTLCUR_NONE;
-        m_nArrangeMode = ARMODE_SELECT;
+    if (!IsArrangePos(pos)) return;
+    switch (m_nArrangeMode) {
+        case ARMODE_SELECT: return Frame_Arrange_Select(pos);
+        case ARMODE_SWAP: return Frame_Arrange_Swap(pos);
     }
+}
+
+void CScena_MainMenu::Frame_Arrange_Select(int pos) {
+    Sys().m_nSwapCursor = pos;
+    m_nArrangeMode = ARMODE_SWAP;
+    DefLib::UseMouseButton();
+}
+
+// A pick cannot be taken back by pressing it again.
+void CScena_MainMenu::Frame_Arrange_Swap(int pos) {
+    if (pos == Sys().m_nSwapCursor) return;
+    SwapArea(pos, Sys().m_nSwapCursor);
+    m_nArrangeMode = ARMODE_SELECT;
+    Sys().m_nSwapCursor = GAME::BTLCUR_NONE;
     DefLib::UseMouseButton();
 }
 

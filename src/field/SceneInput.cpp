@@ -43,26 +43,34 @@ constexpr std::array<ArrowKey, 4> ARROW_KEYS = {{
     {Main::KEYCODE_LEFT, CFieldRoute::CODE_LEFT},
 }};
 
-bool HasKeyboard() { return Def::EXECMODE == Def::EXECMODE_WEB; }
+bool HasKeyboard() {
+    return Def::EXECMODE == Def::EXECMODE_WEB;
+}
 
-bool TakeKey(int key) {
-    if (!DefLib::IsKeyDown(key)) return false;
-    DefLib::SetKeyUsed(key);
-    return true;
+// The two things that unlock the arrow keys.
+void MouseCtrlScrollOK() {
+    PlayerLib::SetFlag(EventFlag::CTRL_MOUSE_SC);
+}
+
+void MouseCtrlMoveOK() {
+    PlayerLib::SetFlag(EventFlag::CTRL_MOUSE_MV);
 }
 
 bool IsCursorIn(double x, double y) {
-    return std::ranges::any_of(CURSOR_AREA[GameLib::GetControl()], [=](const auto& area) { return area.Contains(x, y); });
+    return std::ranges::any_of(CURSOR_AREA[GameLib::GetControl()],
+                               [=](const auto& area) { return area.Contains(x, y); });
 }
 
-bool IsOverMenuButton() { return Sys().m_winMenu->GetMouseButton() != CWin_Base::PUSHBUTTON_NONE; }
+bool IsOverMenuButton() {
+    return Sys().m_winMenu->GetMouseButton() != CWin_Base::PUSHBUTTON_NONE;
+}
 
 int GetMenuButton() {
     const int pushed = Sys().m_winMenu->GetResult();
     if (pushed != CWin_Base::PUSHBUTTON_NONE || !HasKeyboard()) return pushed;
     for (const int firstKey : {Main::KEYCODE_1, Main::KEYCODE_NUM_1}) {
         for (int button = CWin_MainMenu::BTN_LOOKPOS; button <= CWin_MainMenu::BTN_SYSTEM; ++button) {
-            if (TakeKey(firstKey + button)) return button;
+            if (CWin_Base::TakeKey(firstKey + button)) return button;
         }
     }
     return CWin_Base::PUSHBUTTON_NONE;
@@ -78,7 +86,9 @@ int TappedPoint() {
 }
 
 // The first square of the cell that holds a pixel.
-int CellSquare(double pixel) { return static_cast<int>(std::floor(std::trunc(pixel) / GAME::MAPCHIP_SIZE)) & ~1; }
+int CellSquare(double pixel) {
+    return static_cast<int>(std::floor(std::trunc(pixel) / GAME::MAPCHIP_SIZE)) & ~1;
+}
 
 }  // namespace
 
@@ -87,7 +97,7 @@ void CScena_MainMenu::InputMove() const {
     if (m_bKeyboardMove || m_bCursorMove || m_bCtrlScroll) return;
     const CVector2 drag = MouseLib::GetMoveVect();
     GameLib::AddWallScroll(drag.x, drag.y);
-    if (std::abs(drag.x) > DRAG_LEARNT || std::abs(drag.y) > DRAG_LEARNT) PlayerLib::SetFlag(EventFlag::CTRL_MOUSE_SC);
+    if (std::abs(drag.x) > DRAG_LEARNT || std::abs(drag.y) > DRAG_LEARNT) MouseCtrlScrollOK();
     if (drag.Magnitude() > DRAG_MOVING) {
         if (MouseLib::IsDown()) Sys().m_bDragScroll = false;
         Sys().m_MovePos->Reset();
@@ -105,7 +115,7 @@ void CScena_MainMenu::InputPos() {
     if (!DefLib::IsMouseOutSide()) {
         if (IsOverMenuButton()) return;
         if (const int point = TappedPoint(); point != -1) {
-            PlayerLib::SetFlag(EventFlag::CTRL_MOUSE_MV);
+            MouseCtrlMoveOK();
             m_nSelectPos = point;
             StartMode(MODE_FIELD_CONFIRM);
         }
@@ -116,7 +126,7 @@ void CScena_MainMenu::InputPos() {
 void CScena_MainMenu::InputWalk() {
     if (!Sys().m_pBFieldPlayer) return;
     const bool keyTaken = WalkKeyboard();
-    if (m_nMode != MODE_FIELD) return;
+    if (IsKeyError()) return;
     // A tap made during a step waits for the step's end, where it stops the walk.
     if (Sys().m_nWalkCount > 0 || !MouseLib::IsClick()) {
         WalkRoute();
@@ -139,7 +149,7 @@ void CScena_MainMenu::StartWalkTo(int xSqu, int ySqu) {
         SetFieldCursor(FCM_NONE);
         return;
     }
-    PlayerLib::SetFlag(EventFlag::CTRL_MOUSE_MV);
+    MouseCtrlMoveOK();
     m_bReqStop = false;
     sys.m_nWalkMode = GAME::WALKMODE_CHECK;
     sys.m_MovePos->StartChr(&heroine);
@@ -148,11 +158,11 @@ void CScena_MainMenu::StartWalkTo(int xSqu, int ySqu) {
 }
 
 // True when it took a direction, even one that a wall refuses.
-bool CScena_MainMenu::WalkKeyboard() {
+bool CScena_MainMenu::WalkKeyboard_Dungeon() {
     Main& sys = Sys();
     if (sys.m_nWalkCount > 0) return false;
     const int code = GetWalkKeyCode();
-    if (code == CFieldRoute::CODE_NONE || code == CFieldRoute::CODE_KEY) return false;
+    if (!IsStepCode(code)) return false;
     if (m_bCtrlScroll) {
         sys.m_MovePos->Reset();
         KeyboardScroll();
@@ -210,7 +220,7 @@ void CScena_MainMenu::KeyboardScroll() {
 void CScena_MainMenu::InputMenu() {
     if (HasKeyboard()) {
         for (const int key : {Main::KEYCODE_SPACE, Main::KEYCODE_ENTER, Main::KEYCODE_ESC}) {
-            if (TakeKey(key)) EndWalk();
+            if (CWin_Base::TakeKey(key)) EndWalk();
         }
     }
     // An event, an encounter or a journey that began in this frame wins over the menu.

@@ -27,6 +27,15 @@ constexpr std::array ITEM_KIND_LIST{
 constexpr int NO_CATEGORY = -1;
 constexpr int WARP_FADE_FRAMES = 10;
 
+// The note of the crystal's place, within the crystal's row of the warp list.
+struct Note {
+    int x = 0;
+    int y = 0;
+    int fontSize = 0;
+};
+constexpr Note CRYSTAL_NOTE = {200, 40, CTextSprite::SMALL_FONT_SIZE};
+constexpr Note CRYSTAL_NOTE_WEB = {88, 15, CTextSprite::SMALL_FONT_SIZE_WEB};
+
 bool IsWeb() {
     return Def::EXECMODE == Def::EXECMODE_WEB;
 }
@@ -45,12 +54,6 @@ int GetItemKind() {
 void CloseItemList() {
     WinLib::CloseShopList();
     WinLib::CloseItemMenu();
-}
-
-void UseCharm(int item, void (*start)()) {
-    ItemLib::Sub(item, 1);
-    start();
-    DefLib::PlaySound(Def::SE_LEARN);
 }
 
 }  // namespace
@@ -104,30 +107,46 @@ void CScena_MainMenu::OpenItemUse() {
         case GAME::ITEMUSE_WARP: return OpenWarpList();
         case GAME::ITEMUSE_HEAL: return WinLib::OpenHeal(m_nSelectItemNo);
         case GAME::ITEMUSE_WORLDMAP: return WinLib::OpenWorld();
-        case GAME::ITEMUSE_FORGET: ItemLib::CreateESkillList(m_SelItem); return OpenUseList();
+        case GAME::ITEMUSE_FORGET: return OpenESkillList();
         case GAME::ITEMUSE_GETAP: return WinLib::OpenGetAP(m_nSelectItemNo);
         default: return;  // a charm needs no window
     }
 }
 
-// A use that is over breaks out of the switch.
 void CScena_MainMenu::Frame_ItemUse() {
     switch (m_nUseItemAct) {
         case GAME::ITEMUSE_WARP: return Frame_ItemUse_Warp();
+        case GAME::ITEMUSE_HEAL: return Frame_ItemUse_Heal();
+        case GAME::ITEMUSE_WORLDMAP: return Frame_ItemUse_WorldMap();
         case GAME::ITEMUSE_FORGET: return Frame_ItemUse_Forget();
-        case GAME::ITEMUSE_HEAL:
-        case GAME::ITEMUSE_GETAP:
-            if (!WinLib::IsCloseHeal() || !WinLib::IsCloseGetAP()) return;
-            GameLib::Save();
-            break;
-        case GAME::ITEMUSE_WORLDMAP:
-            if (!WinLib::IsCloseWorld()) return;
-            break;
-        case GAME::ITEMUSE_SHINOBI: UseCharm(m_nSelectItemNo, PlayerLib::StartShinobi); break;
-        case GAME::ITEMUSE_ENCOUNT: UseCharm(m_nSelectItemNo, PlayerLib::StartTekiyose); break;
-        default: break;
+        case GAME::ITEMUSE_SHINOBI: return UseCharm(PlayerLib::StartShinobi);
+        case GAME::ITEMUSE_ENCOUNT: return UseCharm(PlayerLib::StartTekiyose);
+        case GAME::ITEMUSE_GETAP: return Frame_ItemUse_GetAP();
+        default: return LeaveMenu();
     }
+}
+
+void CScena_MainMenu::Frame_ItemUse_Heal() {
+    if (!WinLib::IsCloseHeal()) return;
     LeaveMenu();
+    GameLib::Save();
+}
+
+void CScena_MainMenu::Frame_ItemUse_GetAP() {
+    if (!WinLib::IsCloseGetAP()) return;
+    LeaveMenu();
+    GameLib::Save();
+}
+
+void CScena_MainMenu::Frame_ItemUse_WorldMap() {
+    if (WinLib::IsCloseWorld()) LeaveMenu();
+}
+
+void CScena_MainMenu::UseCharm(void (*start)()) {
+    ItemLib::Sub(m_nSelectItemNo, 1);
+    start();
+    LeaveMenu();
+    DefLib::PlaySound(Def::SE_LEARN);
 }
 
 void CScena_MainMenu::OpenUseList(int extraLines) {
@@ -143,10 +162,9 @@ void CScena_MainMenu::OpenWarpList() {
     if (!slot.IsCristal()) return;
 
     // The crystal's row is the first. Its place stands in the scroll buffer, so that it moves with the row.
+    const Note& note = IsWeb() ? CRYSTAL_NOTE_WEB : CRYSTAL_NOTE;
     WinLib::SetSelectAddText(StrLib::Concat(UTF8::PARS, UTF8::GetPlace(slot.GetCristalMap()), UTF8::PARE), 0,
-                             CTextSprite::SCROLLBUF_XPOS + (IsWeb() ? 88 : 200),
-                             CTextSprite::SCROLLBUF_YPOS + (IsWeb() ? 15 : 40),
-                             IsWeb() ? CTextSprite::SMALL_FONT_SIZE_WEB : CTextSprite::SMALL_FONT_SIZE);
+                             CTextSprite::SCROLLBUF_XPOS + note.x, CTextSprite::SCROLLBUF_YPOS + note.y, note.fontSize);
 }
 
 void CScena_MainMenu::Frame_ItemUse_Warp() {
@@ -206,6 +224,11 @@ void CScena_MainMenu::Frame_ItemUse_Warp_Now() {
             return;
         default: return;
     }
+}
+
+void CScena_MainMenu::OpenESkillList() {
+    ItemLib::CreateESkillList(m_SelItem);
+    OpenUseList();
 }
 
 void CScena_MainMenu::Frame_ItemUse_Forget() {

@@ -54,7 +54,7 @@ void CScena_MainMenu::EnterMode() {
             if (m_nEventNo != GAME::EVENT_NONE) m_Event.Start(m_nEventNo);
             return;
         case MODE_FIELD_DEAD: return StartFieldDead();
-        case MODE_ROUTE_ERROR: return WinLib::CreateModalSlip(UTF8::ROUTE_ERROR);
+        case MODE_ROUTE_ERROR: return OpenRouteError();
         case MODE_ROUTE_MOVE: return StartRouteMove();
 
         case MODE_ITEM: return OpenItemList();
@@ -77,12 +77,12 @@ void CScena_MainMenu::EnterMode() {
         case MODE_SYSTEM: return OpenSystemList();
         case MODE_SYSTEM_SETTING: return WinLib::OpenSetting();
         case MODE_SYSTEM_SETTING_CTRL: return WinLib::OpenCtrl();
-        case MODE_SYSTEM_HELP: return WinLib::OpenHelp(GAME::HELP_TOP, true);
+        case MODE_SYSTEM_HELP: return WinLib::OpenHelp(GAME::HELP_TOP, /*paging=*/true);
         case MODE_SYSTEM_TITLE: return WinLib::OpenYesNoWindow(UTF8::CHECK_RETURN_TITLE);
         case MODE_SYSTEM_DEBUG: return OpenDebugList();
 
         case MODE_TWEET_ITEM: return;
-        case MODE_KEY_ERROR: return WinLib::OpenHelp(GAME::HELP_KEY_ERR, false);
+        case MODE_KEY_ERROR: return WinLib::OpenHelp(GAME::HELP_KEY_ERR, /*paging=*/false);
     }
 }
 
@@ -105,8 +105,8 @@ void CScena_MainMenu::RunMode() {
         case MODE_STATUS_EQUIP: return Frame_Status_Equip();
         case MODE_STATUS_EQUIP_FULL: return Frame_Status_Equip_Full();
         case MODE_STATUS_HELP: return Frame_Status_Help();
-        case MODE_STATUS_LEARN_ABI: return Frame_Status_Learn(WinLib::AbiFrame());
-        case MODE_STATUS_LEARN_MAGA: return Frame_Status_Learn(WinLib::MagaFrame());
+        case MODE_STATUS_LEARN_ABI: return Frame_Status_LearnAbi();
+        case MODE_STATUS_LEARN_MAGA: return Frame_Status_LearnMaga();
         case MODE_STATUS_ARRANGE: return Frame_Status_Arrange();
         case MODE_STATUS_ARRANGE_HELP: return Frame_Status_Arrange_Help();
         case MODE_STATUS_ARRANGE_ERR: return Frame_Status_Arrange_Err();

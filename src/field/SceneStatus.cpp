@@ -74,8 +74,15 @@ void CScena_MainMenu::Frame_Status_Equip_Full() {
     if (WinLib::IsCloseModalSlip()) m_nMode = MODE_STATUS_STATUS;
 }
 
-void CScena_MainMenu::Frame_Status_Learn(int flowResult) {
-    if (flowResult == WinLib::MAGA_NONE) return;
+void CScena_MainMenu::Frame_Status_LearnAbi() {
+    if (WinLib::AbiFrame() != WinLib::MAGA_NONE) EndLearning();
+}
+
+void CScena_MainMenu::Frame_Status_LearnMaga() {
+    if (WinLib::MagaFrame() != WinLib::MAGA_NONE) EndLearning();
+}
+
+void CScena_MainMenu::EndLearning() {
     m_nMode = MODE_STATUS_STATUS;
     WinLib::SetUseStatus(true);
     WinLib::SetUseChrList(true);

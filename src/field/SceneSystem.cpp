@@ -1,13 +1,9 @@
-// The system menu: settings, help, the way back to the title and, in debug builds, the debug list.
+// The system menu: settings, help and the way back to the title.
 #include "app/AdLib.h"
-#include "app/DebugLib.h"
 #include "app/GameLib.h"
-#include "app/Main.h"
 #include "base/GAME.h"
 #include "base/UTF8.h"
 #include "field/CScena_MainMenu.h"
-#include "player/ItemLib.h"
-#include "player/PlayerLib.h"
 #include "screen/CWin_Setting.h"
 #include "screen/HelpPages.h"
 #include "screen/WinLib.h"
@@ -35,30 +31,6 @@ void UpdateSystemHelp() {
     }
 }
 
-void NextDebugView() {
-    constexpr int VIEWS = 9;
-    int& view = Sys().m_nDebugActMode;
-    view = view + 1 < VIEWS ? view + 1 : -1;
-    WinLib::SetShowDebug(view == 0);
-}
-
-void ToggleGold() {
-    if (PlayerLib::GetGold() > 0) {
-        PlayerLib::SubGold(PlayerLib::GetGold());
-    } else {
-        PlayerLib::AddGold(GAME::MAX_GOLD);
-    }
-}
-
-void GiveMaterials() {
-    constexpr int EACH = 10;
-    for (const int item : {Item::STRAWBERRY, Item::MILK, Item::POISON_DUST}) ItemLib::Add(item, EACH);
-    for (int item = Item::F_DROP; item <= Item::MOON_SHARD; ++item) {
-        if (item != Item::BOOST_STONE) ItemLib::Add(item, EACH);
-    }
-    ItemLib::Add(Item::TICKET, GAME::MAX_ITEM_IND);
-}
-
 }  // namespace
 
 void CScena_MainMenu::OpenSystemList() {
@@ -68,11 +40,13 @@ void CScena_MainMenu::OpenSystemList() {
     WinLib::SetSlipHelpText(TWEET_LINE, UTF8::MAINMENU_TWEET_BUTTON);
 }
 
+void CScena_MainMenu::Exit_Frame_System() {
+    CloseSystemList();
+    LeaveMenu();
+}
+
 void CScena_MainMenu::Frame_System() {
-    if (WinLib::IsCloseSelect()) {
-        CloseSystemList();
-        return LeaveMenu();
-    }
+    if (WinLib::IsCloseSelect()) return Exit_Frame_System();
     UpdateSystemHelp();
     const int row = WinLib::GetDecide();
     if (row == CWin_Select::NO_SELECT) return;
@@ -112,23 +86,4 @@ void CScena_MainMenu::Frame_System_Title() {
         case CWin_SysYesNo::RES_NG: WinLib::CloseYesNoWindow(); return StartMode(MODE_SYSTEM);
         default: return;
     }
-}
-
-void CScena_MainMenu::OpenDebugList() {
-    OpenMenuList(m_SelDebug);
-}
-
-void CScena_MainMenu::Frame_System_Debug() {
-    if (!WinLib::IsCloseSelect()) {
-        switch (WinLib::GetDecide()) {
-            case SEL_DEBUG_1: NextDebugView(); break;
-            case SEL_DEBUG_2: DebugLib::LevelUp(10); break;
-            case SEL_DEBUG_3: ToggleGold(); break;
-            case SEL_DEBUG_4: GiveMaterials(); break;
-            case SEL_DEBUG_5: DebugLib::GetAP(1000); break;
-            default: return;
-        }
-    }
-    CloseSystemList();
-    LeaveMenu();
 }

@@ -4,6 +4,8 @@
 #include "app/Main.h"
 #include "base/Calc3D.h"
 #include "base/GAME.h"
+#include "base/StrLib.h"
+#include "base/UTF8.h"
 #include "data/PointTable.h"
 #include "field/CMapArrowManage.h"
 #include "field/CMovePos.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+constexpr int RIGHT_ANGLE = 90;
 constexpr int KEY_CONE = 75;  // degrees on either side of a key's direction
 
 // The open neighbour that lies most nearly in a direction, or -1. Ties go to the path listed first.
@@ -40,7 +43,9 @@ void CScena_MainMenu::OpenConfirm(int point) {
     m_nConfirmMode = FieldLib::GetPosMode(point);
     if (!m_winConfirm) m_winConfirm = std::make_unique<CWin_FieldConfirm>();
     if (m_winConfirm->IsOpen()) return;
-    m_winConfirm->Open(PointTable::GetPlace(point), PointTable::GetIcon(point), m_nConfirmMode);
+    std::u16string title(PointTable::GetPlace(point));
+    if constexpr (Def::DEBUG_MODE) title += StrLib::Number(point);
+    m_winConfirm->Open(title, PointTable::GetIcon(point), m_nConfirmMode);
     Sys().EntryWindow(*m_winConfirm);
     Sys().m_Window->SetModal(*m_winConfirm);
 }
@@ -72,6 +77,10 @@ void CScena_MainMenu::Frame_FieldConfirm() {
     Sys().m_Arrow->SetRoute(*Sys().m_Route);
     m_bCursorMove = false;
     StartMode(MODE_ROUTE_MOVE);
+}
+
+void CScena_MainMenu::OpenRouteError() {
+    WinLib::CreateModalSlip(UTF8::ROUTE_ERROR);
 }
 
 void CScena_MainMenu::Frame_RouteError() {
@@ -158,7 +167,7 @@ bool CScena_MainMenu::WalkKeyboard_WorldMap() {
         return false;
     }
     MouseLib::EndClick();
-    const int next = NeighbourToward(PlayerLib::GetPos(), StepOf(code).facing * 90);
+    const int next = NeighbourToward(PlayerLib::GetPos(), StepOf(code).facing * RIGHT_ANGLE);
     if (next == -1) {
         MouseLib::EndPush();
         return false;

@@ -158,8 +158,8 @@ bool CScena_MainMenu::CheckWalkEvent(int code) {
 bool CScena_MainMenu::CheckWall(int code) {
     for (int dy = 0; dy < CELL; ++dy) {
         for (int dx = 0; dx < CELL; ++dx) {
-            if (MapTable::GetHitCode(MapTable::Get(XAhead(code) + dx, YAhead(code) + dy)) != MapTable::NONE)
-                return true;
+            const int chip = MapTable::Get(XAhead(code) + dx, YAhead(code) + dy);
+            if (MapTable::GetHitCode(chip) != MapTable::NONE) return true;
         }
     }
     return false;
@@ -203,12 +203,16 @@ void CScena_MainMenu::StartFieldDead() {
     LookPlayer();
     m_nDeadCount = 0;
     if (!Sys().m_pBFieldPlayer) return;  // a script may ask for it on the world map
+    SetFieldDeadPattern();
+    Heroine().SetFlag(Def::BCHR_NOANIM);
+}
+
+void CScena_MainMenu::SetFieldDeadPattern() {
     CBChrWork& heroine = Heroine();
     heroine.m_nChrH = Img::PerukaTumbling;
     heroine.m_nChrL = 0;
     heroine.m_nChrV = PLAYER_DEAD_PATTERN[heroine.m_nVect & 3];
     heroine.ResetFlag(Def::BCHR_FLIPH);
-    heroine.SetFlag(Def::BCHR_NOANIM);
 }
 
 void CScena_MainMenu::Frame_FieldDead() {
