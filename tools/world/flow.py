@@ -93,6 +93,7 @@ def check(world):
                 report.error(step.where, f"play can resume at {save.where} with nothing on the screen: "
                                          "set the stage again before this")
     _check_loops(graph, report)
+    _check_endings(world.scripts, graph, report)
 
 
 def _check_choice(script, select, graph, report):
@@ -138,6 +139,20 @@ def _check_loops(graph, report):
             seen.add(step)
             step = next(iter(onward[step]))
         report.error(step.where, "this is part of a loop that never waits for the next frame")
+
+
+def _check_endings(scripts, graph, report):
+    """From every step some path must lead to an end, or the player is kept in the event for good."""
+    leading_to = {step: [] for step in graph.next}
+    for step, targets in graph.next.items():
+        for target in targets:
+            leading_to[target].append(step)
+    pending = [step for step in graph.next if step.command in ("END", "RETURN", "STAFF")]
+    while pending:
+        pending += leading_to.pop(pending.pop(), [])
+    for script in scripts:
+        if endless := [step for step in script.steps if step in leading_to]:
+            report.error(endless[-1].where, "no path leads from here to an end")
 
 
 def _window(step, states):

@@ -1,6 +1,7 @@
 """Proofs about the compiled world as a whole. See "What is proved" in docs/world-format.md.
 
-    graph         floors, roads and scripts as one graph of small operations
+    facts, spots  what can be true, and where one can stand
+    graph         floors, roads and scripts (commands) as one graph of small operations
     play          a player who walks that graph: what can happen
     certainty     what holds at each operation however the player came there: what must have happened
     reach         everything can be met, every move undone, and the story comes in order

@@ -4,7 +4,7 @@ import collections
 import heapq
 import itertools
 
-from . import graph as facts
+from . import facts
 
 
 class Certainty:

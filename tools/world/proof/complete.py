@@ -3,7 +3,7 @@
 import collections
 
 from .. import names
-from . import catalogue, graph as facts
+from . import catalogue, facts
 from .play import is_plentiful
 from .reach import PROMISES, excuse
 
@@ -36,7 +36,8 @@ def check(survey, promises):
 
 
 def _require(survey, what, namespace, had, excused, among=None):
-    missing = {name: (PROMISES, f"the {what} {name} cannot be had") for name, number in names.constants(namespace).items()
+    missing = {name: (PROMISES, f"the {what} {name} cannot be had")
+               for name, number in names.constants(namespace).items()
                if number and number not in had and (among is None or number in among)}
     excuse(survey.report, missing, excused, what)
 

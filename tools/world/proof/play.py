@@ -3,13 +3,14 @@
 import collections
 from typing import NamedTuple
 
-from . import graph as facts
+from . import facts
+from .graph import Op
 
 _PLENTY = 1000  # of an item that can be had again and again
 
 
 class State(NamedTuple):
-    op: facts.Op
+    op: Op
     facts: int = 0
     bag: dict = {}  # never changed in place
     gifts: frozenset = frozenset()  # the gifts received: one that comes twice will come any number of times
@@ -77,7 +78,7 @@ class Player:
     def _run(self, state, path):
         """Runs on to the player's next decision."""
         op, known, bag, gifts, fled = state
-        while True:
+        while len(path) < len(self.graph.ops):  # longer, and it is going round in circles
             self.seen.add(op)
             kind, value, way = op.kind, op.value, 0
             if kind in ("stand", "choose"):
@@ -110,8 +111,9 @@ class Player:
 
 def _gift(path):
     """Tells the last operation of a path from other gifts, even those written on the same line."""
-    return path[-1].where, path[-1].value, next((op.value for op in path if op.kind == "meet"), None), \
-        sum(op.where == path[-1].where and op.value == path[-1].value for op in path)
+    gift = path[-1].where, path[-1].value
+    row = next((op.value for op in path if op.kind == "meet"), None)
+    return gift, row, sum((op.where, op.value) == gift for op in path)
 
 
 def is_plentiful(count):

@@ -1,20 +1,17 @@
 """Everything can be met, every move can be undone, and the story comes in its order."""
 
 import collections
-import functools
 
 from .. import implied, names
 from ..code import Owner
 from ..errors import Where
-from . import catalogue, graph as facts
+from . import catalogue, facts
 from .certainty import Certainty
+from .graph import Graph
 from .play import Player, State
+from .spots import Spot
 
 PROMISES = Where("tools/world/proof/promises.py", 0)
-
-
-def union(values):
-    return functools.reduce(int.__or__, values, 0)
 
 
 class Survey:
@@ -26,7 +23,7 @@ class Survey:
 
     def __init__(self, world):
         self.world, self.report = world, world.report
-        self.graph = facts.Graph(world)
+        self.graph = Graph(world)
         self.certain = Certainty(self.graph)
         self._meetings = collections.defaultdict(list)
         for op in self.graph.ops:
@@ -47,7 +44,8 @@ class Survey:
         for number, floor in self.world.floors.items():
             for row in floor.rows:
                 if row.event != -1 and not row.gate_name.startswith("!") and not row.is_a("FEENA", "POTB"):
-                    removed_by[facts.flag("KEY_ADVENTURE") if row.is_a("TRET") else facts.gate_of(row)] += [(number, row)]
+                    fact = facts.flag("KEY_ADVENTURE") if row.is_a("TRET") else facts.gate_of(row)
+                    removed_by[fact].append((number, row))
         return lambda gained: sum(not self.has_met(player, *placed)
                                   for fact in facts.bits(gained & ~facts.LOCAL) for placed in removed_by[fact])
 
@@ -110,7 +108,7 @@ def _check_rows(survey, promises):
 def _check_flags(survey, promises):
     """Whatever a script, a road or a row waits for comes about, and every gift is given."""
     seen = survey.careful.seen
-    ever = union(op.value for op in seen if op.kind == "set")
+    ever = facts.union(op.value for op in seen if op.kind == "set")
     given = {(op.where, op.value) for op in seen if op.kind == "give"}
     unset = {}
     for op in survey.graph.ops:
@@ -170,7 +168,7 @@ def _check_warps(survey):
     for name, point, square in catalogue.warps():
         for op in survey.certain.before:
             if op.kind == "set" and op.value == facts.flag(name):
-                spot = survey.graph.spot_at(*square) if square else facts.Spot(Owner("point", point))
+                spot = survey.graph.spot_at(*square) if square else Spot(Owner("point", point))
                 needed = survey.certain.before.get(survey.graph.stands.get(spot), -1)
                 if op.spot != spot and needed & ~survey.certain.implied(op.value):
                     survey.report.error(op.where, f"{name} lets the warp stone reach {spot} too early")
@@ -188,7 +186,8 @@ def _check_order(survey, promises):
         for player, end in survey.ends.items():
             if not end.facts & _fact(later):
                 manner = "careful" if player is survey.careful else "timid" if player.timid else "hasty"
-                survey.report.error(setters[0].where if setters else PROMISES, f"a {manner} player never gets to {later}")
+                where = setters[0].where if setters else PROMISES
+                survey.report.error(where, f"a {manner} player never gets to {later}")
         for op in setters:
             for name in earlier:
                 if not survey.certain.before[op] & _fact(name):
