@@ -64,8 +64,13 @@ void Frame_Battle_Normal() {
     }
 }
 
+int CheckAllAttack() {
+    return Sys().m_BChr->IsAllAttacked() ? GAME::BTLRES_WIN : GAME::BTLRES_NONE;
+}
+
+// Waits for the last combo to run out.
 void Frame_Battle_Punch() {
-    if (Sys().m_BChr->IsAllAttacked() && Sys().m_aCombo[GAME::COMBO_ENEMY]->GetHit() == 0) {
+    if (CheckAllAttack() == GAME::BTLRES_WIN && Sys().m_aCombo[GAME::COMBO_ENEMY]->GetHit() == 0) {
         StartMode(GAME::BTLALGO_PUNCH);
     }
 }
@@ -124,6 +129,15 @@ void ShowRewards() {
     if (PlayerLib::IsEncountBattle()) GameLib::Save();
 }
 
+void Frame_Result() {
+    Celebrate(++Sys().m_nBtlCount, ShowRewards, WinLib::CloseResult);
+}
+
+// A late hit starts this count again.
+void Frame_Punch() {
+    Celebrate(++Sys().m_nBtlEndCount, WinLib::OpenCombo, WinLib::CloseCombo);
+}
+
 bool Frame_Lose() {
     const int step = ++Sys().m_nBtlCount;
     const bool scripted = PlayerLib::GetFlag(GAME::FLAG_DEADEVT);  // the event carries on after the defeat
@@ -134,7 +148,7 @@ bool Frame_Lose() {
     PlayerLib::GetSaveData().HealAll();
     Release();
     PlayerLib::ReviveAllMons();
-    if (PlayerLib::GetFlag(GAME::FLAG_DEADEVT)) {
+    if (scripted) {
         PopBGM();
         return false;
     }
@@ -167,8 +181,8 @@ bool Frame() {
         case GAME::BTLALGO_START: Frame_Start(); return false;
         case GAME::BTLALGO_PAUSE: Frame_Pause(); return false;
         case GAME::BTLALGO_BATTLE: Frame_Battle(); break;
-        case GAME::BTLALGO_RESULT: Celebrate(++Sys().m_nBtlCount, ShowRewards, WinLib::CloseResult); break;
-        case GAME::BTLALGO_PUNCH: Celebrate(++Sys().m_nBtlEndCount, WinLib::OpenCombo, WinLib::CloseCombo); break;
+        case GAME::BTLALGO_RESULT: Frame_Result(); break;
+        case GAME::BTLALGO_PUNCH: Frame_Punch(); break;
         case GAME::BTLALGO_LOSE: eventOver = Frame_Lose(); break;
         case GAME::BTLALGO_RUNAWAY: Frame_Runaway(); break;
         default: return false;

@@ -45,7 +45,8 @@ void DrawGlowingCell(CDrawDisplay& canvas, int picture, int x, int y) {
 
 // The grids.
 
-void DrawPartyCursors(CDrawDisplay& canvas) {
+// The cursors of the party's cells.
+void DrawBattleFrame(CDrawDisplay& canvas) {
     for (const BattleLib::CursorCell& cell : BattleLib::GetCursorCells()) {
         if (const int flash = BattleLib::GetPlayerCurAnim(cell.pos); flash != CBtlCurAnim::ANIM_NONE) {
             DrawByCorner(canvas, Def::IMG_BTL_PLAYER_CUR, flash, cell.x, cell.y);
@@ -58,23 +59,35 @@ void DrawPartyCursors(CDrawDisplay& canvas) {
     BattleLib::FramePlayerCurAnim();
 }
 
-void DrawSwapCursor(CDrawDisplay& canvas) {
+void DrawBattleFrame_Arrange(CDrawDisplay& canvas) {
     for (const BattleLib::CursorCell& cell : BattleLib::GetCursorCells()) {
         if (cell.pos == GameLib::GetSwapCursor()) DrawGlowingCell(canvas, Def::IMG_BTL_FULL_CUR, cell.x, cell.y);
     }
     BattleLib::FramePlayerCurAnim();
 }
 
-void DrawBack(CDrawDisplay& canvas) {
+void DrawBattleFrame_Attack(CDrawDisplay& canvas) {
+    const int row = BattleLib::GetAttackCursor() - GAME::BTLCUR_ENEMY;
+    canvas.Draw(Def::IMG_BTL_ATTACK_CUR, GAME::BTLFRM_ENEMY_XPOS, GetEnemyRowTop(row));
+}
+
+void DrawShortcut(CDrawDisplay& canvas) {
+    int frame = 0;
+    for (const Corner& badge : SHORTCUT_TABLE) DrawByCorner(canvas, Def::IMG_BATTLE_SHORT_E, frame++, badge.x, badge.y);
+}
+
+// Uses up the dimming that effects have asked for during this frame.
+void DrawBackImage(CDrawDisplay& canvas) {
     canvas.Draw(canvas.GetBG(), 0, 0, GameLib::GetBGPalette());
+}
+
+void DrawBack(CDrawDisplay& canvas) {
+    DrawBackImage(canvas);
 
     const int state = BattleLib::GetAlgo();
-    if (state == GAME::BTLALGO_START || state == GAME::BTLALGO_BATTLE) DrawPartyCursors(canvas);
-    if (state == GAME::BTLALGO_BATTLE) {
-        const int row = BattleLib::GetAttackCursor() - GAME::BTLCUR_ENEMY;
-        canvas.Draw(Def::IMG_BTL_ATTACK_CUR, GAME::BTLFRM_ENEMY_XPOS, GetEnemyRowTop(row));
-    }
-    if (state == GAME::BTLALGO_ARRANGE) DrawSwapCursor(canvas);
+    if (state == GAME::BTLALGO_START || state == GAME::BTLALGO_BATTLE) DrawBattleFrame(canvas);
+    if (state == GAME::BTLALGO_BATTLE) DrawBattleFrame_Attack(canvas);
+    if (state == GAME::BTLALGO_ARRANGE) DrawBattleFrame_Arrange(canvas);
 
     if (!BattleLib::IsBattleFrame()) return;
     canvas.Draw(Def::IMG_BATTLE_FRAME, GAME::BTLFRM_PLAYER_XPOS, GAME::BTLFRM_PLAYER_YPOS);
@@ -83,11 +96,7 @@ void DrawBack(CDrawDisplay& canvas) {
         return;
     }
     canvas.Draw(Def::IMG_BATTLE_FRAME, GAME::BTLFRM_ENEMY_XPOS, GAME::BTLFRM_ENEMY_YPOS);
-    if (GameLib::IsShortcut()) {
-        int frame = 0;
-        for (const Corner& badge : SHORTCUT_TABLE)
-            DrawByCorner(canvas, Def::IMG_BATTLE_SHORT_E, frame++, badge.x, badge.y);
-    }
+    if (GameLib::IsShortcut()) DrawShortcut(canvas);
 }
 
 // Drawing order: lower keys first, and equal keys by slot.
@@ -107,10 +116,12 @@ bool IsShown(const CBChrWork& work) {
 }
 
 int GetDepth(const CBChrWork& work) {
+    constexpr int LAYER = 500;  // more than the screen is high
+    constexpr int OUTERMOST = 50000;
     double depth = work.m_nDispY;
-    if (work.GetFlag(Def::BCHR_UEKASANE)) depth += 500;
-    if (work.GetFlag(Def::BCHR_UEUEKASANE)) depth += 50000;
-    if (work.GetFlag(Def::BCHR_SITAKASANE)) depth -= 50000;
+    if (work.GetFlag(Def::BCHR_UEKASANE)) depth += LAYER;
+    if (work.GetFlag(Def::BCHR_UEUEKASANE)) depth += OUTERMOST;
+    if (work.GetFlag(Def::BCHR_SITAKASANE)) depth -= OUTERMOST;
     return static_cast<int>(depth);
 }
 
@@ -222,6 +233,11 @@ void DrawBar(CDrawDisplay& canvas, const CBChrWork& fighter, int dy, int zoom, i
                    std::min(value, max), max, color, back);
 }
 
+void DrawHPBar(CDrawDisplay& canvas, const CBChrWork& fighter) {
+    constexpr int DY = 6;
+    DrawBar(canvas, fighter, DY, 1, fighter.GetHP(), fighter.GetMaxHP(), Def::COLOR_YELLOW);
+}
+
 void DrawTurnBar(CDrawDisplay& canvas, CBChrWork& fighter) {
     constexpr int DY = 16;
     if (fighter.IsAttack()) {
@@ -240,7 +256,7 @@ void DrawSortBar(CDrawDisplay& canvas, const SortTable& table) {
     for (const SortEntry& entry : table) {
         CBChrWork& work = *entry.work;
         if (work.IsDead() || !work.GetFlag(Def::BCHR_BTLCHR)) continue;
-        DrawBar(canvas, work, 6, 1, work.GetHP(), work.GetMaxHP(), Def::COLOR_YELLOW);
+        DrawHPBar(canvas, work);
         if (BattleLib::IsBattleStart()) DrawTurnBar(canvas, work);
     }
 }
@@ -253,6 +269,10 @@ void DrawTutorial(CDrawDisplay& canvas) {
                         GetEnemyRowTop(row));
     }
     canvas.Draw(Img::TargetHint, 340, GetEnemyRowTop(row) + 4);
+}
+
+void DrawBattleSpeed(CDrawDisplay& canvas) {
+    if (GameLib::GetSysFlag(Def::SYS_BATTLE_SPEED)) canvas.Draw(Img::DoubleSpeed, 0, 0);
 }
 
 }  // namespace
@@ -268,7 +288,7 @@ void BattleScreen::Display(CDrawDisplay& canvas, CBChrManage& pool) {
         DrawSortBar(canvas, works);
         DrawSort(canvas, CreateSortTableNumber(pool));
         DrawTutorial(canvas);
-        if (GameLib::GetSysFlag(Def::SYS_BATTLE_SPEED)) canvas.Draw(Img::DoubleSpeed, 0, 0);
+        DrawBattleSpeed(canvas);
     } else if (BattleLib::IsResult()) {
         DrawSort(canvas, CreateSortTableNumber(pool));
     }

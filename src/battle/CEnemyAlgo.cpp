@@ -17,8 +17,6 @@ constexpr TurnTable RND25_TABLE = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 
 constexpr TurnTable RND33_TABLE = {1, 0, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0};
 constexpr TurnTable RND50_TABLE = {1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0};
 
-constexpr int LINE_PATTERN_TURNS = 20;
-
 // The patterns answer one question: may this ready enemy attack now? One that is told no keeps its full action
 // gauge, so its limit gauge charges and its next attack is the limit.
 
@@ -61,6 +59,38 @@ bool CanSummon(int count) {
     return BattleLib::CountSummonWork() >= count;
 }
 
+// Normal attacks `count` times, and from then on only limits.
+bool CountLimit(CBChrWork& enemy, int count) {
+    return GoAndCount(enemy, enemy.m_nEnemyWork >= count);
+}
+
+// Calls its three guards when few are left, after at least two normal attacks.
+bool DamaLimit(CBChrWork& enemy) {
+    const bool lonely = Sys().m_BChr->CountAlive(Def::BSEARCH_ENEMY) < 4;
+    return GoAndRestart(enemy, enemy.m_nEnemyWork >= 2 && lonely && CanSummon(3));
+}
+
+// Calls three rocks every second turn.
+bool RockLimit(CBChrWork& enemy) {
+    return GoAndCount(enemy, enemy.m_nEnemyWork % 2 == 1 && CanSummon(3));
+}
+
+// Calls two imps on the second turn of every four.
+bool DevilLimit(CBChrWork& enemy) {
+    return GoAndCount(enemy, enemy.m_nEnemyWork % 4 == 1 && CanSummon(2));
+}
+
+// The cannon on every fourth turn, and on every turn once its normal attack has nobody left to call.
+bool AncientLimit(CBChrWork& enemy) {
+    const double callsMade = enemy.m_nWork3;
+    return GoAndCount(enemy, enemy.m_nEnemyWork % 4 == 0 || callsMade > 9);
+}
+
+// Hastens the countdowns once everyone has one.
+bool KinokoLimit(const CBChrWork& enemy) {
+    return Go(enemy, BattleLib::IsAllCountDown(enemy));
+}
+
 // In percent a step, less one: the longer the enemies have aimed at one row, the sooner they tire of it.
 int GetLineChangeChance(int steps) {
     if (steps >= 15 * Def::SYSTEM_FRAME) return 20;
@@ -71,9 +101,8 @@ int GetLineChangeChance(int steps) {
 }  // namespace
 
 void CEnemyAlgo::Start() {
-    m_nLineCount = 0;
     m_nAttackInt = 0;
-    m_nAttackLine = DefLib::Rand(MAX_LINE);
+    ChangeLine(DefLib::Rand(MAX_LINE));
 }
 
 void CEnemyAlgo::Frame() {
@@ -113,6 +142,11 @@ void CEnemyAlgo::Algo_Action() {
     }
 }
 
+void CEnemyAlgo::ChangeLine(int line) {
+    m_nAttackLine = line;
+    m_nLineCount = 0;
+}
+
 void CEnemyAlgo::ChangeLine_Random() {
     std::array<int, MAX_LINE> candidates{};
     int count = 0;
@@ -120,16 +154,19 @@ void CEnemyAlgo::ChangeLine_Random() {
         if (line != m_nAttackLine && m_abLineExist[line]) candidates[count++] = line;
     }
     if (count == 0) return;
-    m_nAttackLine = candidates[DefLib::Rand(count)];
-    m_nLineCount = 0;
+    ChangeLine(candidates[DefLib::Rand(count)]);
+}
+
+// Takes another row for each of its `count` normal attacks.
+bool CEnemyAlgo::LineCountLimit(CBChrWork& enemy, int count) {
+    if (enemy.m_nEnemyWork < count) ChangeLine_Random();
+    return CountLimit(enemy, count);
 }
 
 bool CEnemyAlgo::IsAttack(CBChrWork& enemy) {
     const int turn = enemy.m_nEnemyWork;
     switch (enemy.m_nEnemyAlgo) {
-        case GAME::ENALGO_LINE:
-            if (turn < LINE_PATTERN_TURNS) ChangeLine_Random();
-            return GoAndCount(enemy, turn >= LINE_PATTERN_TURNS);
+        case GAME::ENALGO_LINE: return LineCountLimit(enemy, 20);
         case GAME::ENALGO_LIMIT: return enemy.CanLimit();
         case GAME::ENALGO_N_L: return GoAndCount(enemy, turn % 2 == 1);
         case GAME::ENALGO_N_N_L: return GoAndRestart(enemy, turn >= 2);
@@ -140,20 +177,16 @@ bool CEnemyAlgo::IsAttack(CBChrWork& enemy) {
         case GAME::ENALGO_POISON: return Go(enemy, BattleLib::SearchPoison(enemy) != nullptr);
         case GAME::ENALGO_PARA: return Go(enemy, BattleLib::SearchPara(enemy) != nullptr);
         case GAME::ENALGO_NOPARA: return Go(enemy, BattleLib::SearchPara(enemy) == nullptr);
-        case GAME::ENALGO_MUSH: return Go(enemy, BattleLib::IsAllCountDown(enemy));
+        case GAME::ENALGO_MUSH: return KinokoLimit(enemy);
         case GAME::ENALGO_REVIVE: return ReviveLimit(enemy);
-        case GAME::ENALGO_TN20: return GoAndCount(enemy, turn >= 20);
-        case GAME::ENALGO_TN25: return GoAndCount(enemy, turn >= 25);
-        case GAME::ENALGO_TN30: return GoAndCount(enemy, turn >= 30);
-        case GAME::ENALGO_DAMA:
-            return GoAndRestart(enemy, turn >= 2 && CanSummon(3) && Sys().m_BChr->CountAlive(Def::BSEARCH_ENEMY) < 4);
-        case GAME::ENALGO_ROCK: return GoAndCount(enemy, turn % 2 == 1 && CanSummon(3));
+        case GAME::ENALGO_TN20: return CountLimit(enemy, 20);
+        case GAME::ENALGO_TN25: return CountLimit(enemy, 25);
+        case GAME::ENALGO_TN30: return CountLimit(enemy, 30);
+        case GAME::ENALGO_DAMA: return DamaLimit(enemy);
+        case GAME::ENALGO_ROCK: return RockLimit(enemy);
         case GAME::ENALGO_FIRST: return FirstLimit(enemy);
-        case GAME::ENALGO_N_L_N_N: return GoAndCount(enemy, turn % 4 == 1 && CanSummon(2));
-        case GAME::ENALGO_ANCIENT: {
-            const bool doneSummoning = enemy.m_nWork3 > 9;  // its normal attack counts its summons there
-            return GoAndCount(enemy, turn % 4 == 0 || doneSummoning);
-        }
+        case GAME::ENALGO_N_L_N_N: return DevilLimit(enemy);
+        case GAME::ENALGO_ANCIENT: return AncientLimit(enemy);
         default: return true;
     }
 }

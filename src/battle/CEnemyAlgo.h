@@ -19,8 +19,10 @@ private:
     void CreateFlag();
     void Algo_Line();
     void Algo_Action();
+    void ChangeLine(int line);
     void ChangeLine_Random();
     bool IsAttack(CBChrWork& enemy);
+    bool LineCountLimit(CBChrWork& enemy, int count);
 
     int m_nAttackLine = 0;
     int m_nLineCount = 0;  // steps since the row changed

@@ -20,7 +20,8 @@ void CCombo::Frame() {
 }
 
 int CCombo::GetRatio() const {
-    return std::min(GAME::COMBO_RATIO + 10 * m_nHit, GAME::RATIO_COMBO_MAX);
+    constexpr int RATIO_PER_HIT = 10;
+    return std::min(GAME::COMBO_RATIO + RATIO_PER_HIT * m_nHit, GAME::RATIO_COMBO_MAX);
 }
 
 namespace BattleLib {
@@ -48,6 +49,10 @@ void CreateCombo(int hits, int side, int serial) {
     CreateComboFigure(HIT_WORD_GLYPH, x + HIT_WORD_GAP, side, serial);
 }
 
+void DeleteOldCombo(int side, int lastSerial) {
+    Sys().m_Char->ClearWork1(Def::SEARCH_EFC, CChrWork::ALGO_COMBO_POP, side, lastSerial);
+}
+
 }  // namespace
 
 void InitCombo() {
@@ -68,7 +73,7 @@ void AddCombo(int side) {
     const int hits = combo.Add();
     if (hits <= 1) return;
     if (IsBattleStart()) CreateCombo(hits, side, combo.GetDispCount());
-    Sys().m_Char->ClearWork1(Def::SEARCH_EFC, CChrWork::ALGO_COMBO_POP, side, combo.GetDispCount() - FIGURES_KEPT);
+    DeleteOldCombo(side, combo.GetDispCount() - FIGURES_KEPT);
     if (side == GAME::COMBO_ENEMY) Sys().m_nMaxCombo = std::max(Sys().m_nMaxCombo, hits);
 }
 

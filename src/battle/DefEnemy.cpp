@@ -222,16 +222,21 @@ constexpr Row DATA[] = {
 };
 // clang-format on
 
-// On the world map this also takes note of the point's background, whether or not it has a row.
-const Row* Search(int map, int point) {
-    if (map != GAME::MAPNO_WORLDMAP) {
-        const Row* row = std::ranges::find(DATA, map, &Row::map);
-        return row == std::end(DATA) ? nullptr : row;
-    }
+const Row* SearchD(int map) {
+    const Row* row = std::ranges::find(DATA, map, &Row::map);
+    return row == std::end(DATA) ? nullptr : row;
+}
+
+// Also takes note of the point's background, whether or not it has a row.
+const Row* SearchW(int point) {
     if (point < 0) return nullptr;
     Sys().m_nLastBG = PointTable::GetBG(point);
     const int index = PointTable::GetEnemy(point);
     return index < 0 ? nullptr : &DATA[index];
+}
+
+const Row* Search(int map, int point) {
+    return map == GAME::MAPNO_WORLDMAP ? SearchW(point) : SearchD(map);
 }
 
 void CountDown() {

@@ -1,35 +1,24 @@
 // Small battle effects. Each spawner only sets starting values; the routine of the sprite kind does the rest.
 #include <array>
 
-#include "actor/CBChrManage.h"
+#include "actor/CBChrWork.h"
 #include "app/DefLib.h"
-#include "app/Main.h"
 #include "battle/BattleLib.h"
 #include "data/AbiTable.h"
 #include "data/CBChrPrm.h"
 #include "data/Kind.h"
 #include "data/Pictures.h"
+#include "effect/Effect.h"
 
 namespace BattleLib {
 namespace {
 
-CBChrWork* Spawn(int kind, double x, double y, CBChrWork* parent = nullptr) {
-    CBChrWork* effect = Sys().m_BChr->CreateWork(Def::BSEARCH_EFFECT, kind, x, y);
-    if (effect != nullptr) effect->m_pParent = parent;
-    return effect;
-}
-
-// A hit that lands later, and finds its target again by slot number.
-CBChrWork* SpawnDelayedHit(int kind, CBChrWork& attacker, const CBChrWork* target, int dx = 0) {
-    if (target == nullptr) return nullptr;
-    CBChrWork* effect = Spawn(kind, target->m_nXPos + dx, target->m_nYPos, &attacker);
-    if (effect != nullptr) effect->m_nWork1 = target->m_nWorkNo;
-    return effect;
-}
+using Effect::Spawn;
+using Effect::SpawnOnTarget;
 
 void SpawnRisingMote(int kind, double x, double y) {
     if (CBChrWork* mote = Spawn(kind, x, y)) {
-        mote->m_nWork1 = DefLib::Rand(8) - 4;  // sideways drift
+        mote->m_nWork1 = Effect::Spread(4);  // sideways drift
         mote->m_nSpeed = 10 + DefLib::Rand(6);
     }
 }
@@ -81,7 +70,7 @@ CBChrWork* CreateFireSmoke(int variant, double x, double y, CBChrWork* parent) {
         int picture;  // the first of a pair
         bool glows;
     };
-    static constexpr std::array<Look, 6> LOOKS = {{
+    static constexpr std::array<Look, Effect::OWN_PUFF> LOOKS = {{
         {Img::RedFlame, true},
         {Img::YellowFlame, true},
         {Img::TallFlame, true},
@@ -113,7 +102,7 @@ void CreatePoisonSmokeAll(CBChrWork* parent, double x, double y, int direction, 
     CBChrWork* cloud = Spawn(Kind::PoisonCloud, x, y, parent);
     if (cloud == nullptr) return;
     cloud->m_nWork1 = parent != nullptr ? 1 : 0;
-    cloud->m_nVect = direction + DefLib::Rand(50) - 25;
+    cloud->m_nVect = direction + Effect::Spread(25);
     cloud->m_nSpeed = 30 + DefLib::Rand(6);
     cloud->m_nScale = scale;
     cloud->MoveVect(2);
@@ -136,7 +125,7 @@ void CreateVeryBad(int kind, double x, double y) {
 
 void CreateMoon(CBChrWork& attacker, CBChrWork* target, int power) {
     if (target == nullptr || !target->IsAlive()) return;
-    if (CBChrWork* moon = SpawnDelayedHit(Kind::Moonlight, attacker, target)) moon->m_nWork2 = power;
+    if (CBChrWork* moon = SpawnOnTarget(Kind::Moonlight, *target, attacker)) moon->m_nWork2 = power;
 }
 
 void CreateScythe(CBChrWork& attacker) {
@@ -145,30 +134,32 @@ void CreateScythe(CBChrWork& attacker) {
 }
 
 void CreateEmber(CBChrWork& attacker, CBChrWork* target) {
-    SpawnDelayedHit(Kind::Ember, attacker, target);
+    if (target != nullptr) SpawnOnTarget(Kind::Ember, *target, attacker);
 }
 
 void CreateMararagan(CBChrWork& attacker, CBChrWork* target) {
-    SpawnDelayedHit(Kind::ChainLightning, attacker, target);
+    if (target != nullptr) SpawnOnTarget(Kind::ChainLightning, *target, attacker);
 }
 
 void CreatePoisonLimit(CBChrWork& attacker, CBChrWork* target) {
     if (target == nullptr) return;
-    if (CBChrWork* venom = Spawn(Kind::PoisonLimit, target->m_nXPos, target->m_nYPos, &attacker))
+    if (CBChrWork* venom = Spawn(Kind::PoisonLimit, target->m_nXPos, target->m_nYPos, &attacker)) {
         venom->m_pContTgt = target;
+    }
     DefLib::PlaySound(Def::SE_POISON);
 }
 
 void CreateRootCounter(CBChrWork& attacker, CBChrWork* target) {
-    SpawnDelayedHit(Kind::RootCounter, attacker, target, -30);
+    if (target == nullptr) return;
+    if (CBChrWork* root = SpawnOnTarget(Kind::RootCounter, *target, attacker)) root->m_nXPos -= 30;
 }
 
 void CreateDeath(int variant, double x, double y, CBChrWork* parent) {
-    if (variant == 0) {
+    if (variant == Effect::SMALL_DEATH) {
         Spawn(Kind::DeathParticle, x, y, parent);
     } else if (CBChrWork* wisp = Spawn(Kind::LargeDeathParticle, x, y, parent)) {
         wisp->m_nChrV = DefLib::Rand(36);
-        wisp->m_nScale = variant == 1 ? 10 : 60;
+        wisp->m_nScale = variant == Effect::LARGE_DEATH ? 10 : 60;
     }
 }
 
@@ -184,7 +175,7 @@ void CreateCutter(CBChrWork& attacker, int line, int variant) {
     CBChrWork* cutter = Spawn(CUTTER_LIST.at(variant), x, y, &attacker);
     if (cutter == nullptr) return;
     if (leftward) ++cutter->m_nChrH;
-    cutter->m_nVect = leftward ? 270 : 90;
+    cutter->m_nVect = Effect::HeadingToFoes(attacker);
     if (attacker.GetAbility(AbiTable::K_AT_SPED) > 0) cutter->m_nSpeed += 20;
 }
 

@@ -112,8 +112,9 @@ void FireCircle(CBChrWork& work) {
 
 void DeathCircle(CBChrWork& work) {
     if (EndWithOwnerAndHush(work)) return;
-    if (Turn(work, {.fadeIn = 5, .fadeOut = 8, .end = 40, .cast = CastDeath}))
+    if (Turn(work, {.fadeIn = 5, .fadeOut = 8, .end = 40, .cast = CastDeath})) {
         work.m_nSoundID = PlaySound(Def::SE_CURSE);
+    }
 }
 
 void CurseCircle(CBChrWork& work) {

@@ -116,7 +116,7 @@ void CreateWood(CBChrWork& owner, double x, double y) {
 void CreateBreath(CBChrWork& owner) {
     // Where the mouth is in the pictures that have it far from the feet.
     Effect::Point mouth;
-    if (owner.m_nChrH == Img::IceDraco) mouth = {0, -50};
+    if (owner.m_nChrH == Img::GoddessStatue) mouth = {0, -50};
     if (owner.m_nChrH == Img::Saladra) mouth = {70, 0};
     CBChrWork* breath =
         Spawn(Kind::FireBreath, owner.m_nXPos + mouth.x * Effect::TowardFoes(owner), owner.m_nYPos + mouth.y, &owner);

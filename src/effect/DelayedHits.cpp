@@ -51,8 +51,8 @@ bool TryPoison(CBChrWork& work, CBChrWork& target) {
 }
 
 void AttackAnciLimit(const CBChrWork& blast) {
-    static constexpr int BLOCK[] = {0, 1, 3, 4};  // from the upper left cell
-    for (const int offset : BLOCK) {
+    static constexpr int ANCI_LIMIT_POS[] = {0, 1, 3, 4};  // from the upper left cell
+    for (const int offset : ANCI_LIMIT_POS) {
         CBChrWork* target = BattleLib::SearchPosChr(blast.m_nBtlPos + offset);
         if (IsHittable(target)) AttackDamage(*blast.m_pParent, target, POW_ATTACK, ATT_FIRE);
     }
@@ -119,8 +119,8 @@ void Ember(CBChrWork& work) {
     if (EndWithOwner(work)) return;
     if (work.m_nCount % 2 == 0) PuffAround(work, EMBER_PUFF, 10, 10);
     if (work.m_nCount >= 36) {
-        PuffAround(work, SMALL_PUFF, 40, 30);
-        PuffAround(work, SMALL_PUFF, 40, 30);
+        PuffAround(work, YELLOW_PUFF, 40, 30);
+        PuffAround(work, YELLOW_PUFF, 40, 30);
     }
     if (++work.m_nCount < 40) return;
     if (IsHittable(Target(work))) {
@@ -187,7 +187,7 @@ void RootCounter(CBChrWork& work) {
             work.m_nChrV = 1;
             break;
         case WAITING:
-            if (!IsAlive(Target(work)) || work.m_nCount >= 96) {
+            if (!IsAlive(Target(work)) || work.m_nCount >= 4 * Def::SYSTEM_FRAME) {
                 work.m_nActMode = WITHERED;
                 work.m_nChrV = 0;
             } else if (Target(work)->IsAttack()) {

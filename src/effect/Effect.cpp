@@ -22,6 +22,12 @@ CBChrWork* SpawnAt(int kind, const CBChrWork& anchor, CBChrWork* owner) {
     return Spawn(kind, anchor.m_nXPos, anchor.m_nYPos, owner);
 }
 
+CBChrWork* SpawnOnTarget(int kind, const CBChrWork& target, CBChrWork& owner) {
+    CBChrWork* work = SpawnAt(kind, target, &owner);
+    if (work) work->m_nWork1 = target.m_nWorkNo;
+    return work;
+}
+
 CBChrWork* PuffAround(const CBChrWork& work, int variant, int halfWidth, int halfHeight, CBChrWork* owner) {
     const auto [x, y] = Within(work, halfWidth, halfHeight);
     return BattleLib::CreateFireSmoke(variant, x, y, owner);

@@ -16,10 +16,13 @@ inline constexpr int RIGHT = 90;
 inline constexpr int LEFT = 270;
 
 // The variants of BattleLib::CreateFireSmoke. With OWN_PUFF the caller sets the picture.
-enum Puff { FLAME_PUFF, SMALL_PUFF, BLAZE_PUFF, JUICE_PUFF, RIND_PUFF, EMBER_PUFF, OWN_PUFF };
+enum Puff { FLAME_PUFF, YELLOW_PUFF, BLAZE_PUFF, JUICE_PUFF, RIND_PUFF, EMBER_PUFF, OWN_PUFF };
 
 // The variants of BattleLib::CreateDeath.
 enum DeathMark { SMALL_DEATH, LARGE_DEATH, HUGE_DEATH };
+
+// The variants of BattleLib::CreateCutter.
+enum CutterKind { WIND_CUTTER, PARALYSIS_CUTTER, YARN_CUTTER };
 
 struct Point {
     double x = 0;
@@ -29,6 +32,8 @@ struct Point {
 // A new battle effect of a sprite kind; null when the pool is full.
 CBChrWork* Spawn(int kind, double x, double y, CBChrWork* owner = nullptr);
 CBChrWork* SpawnAt(int kind, const CBChrWork& anchor, CBChrWork* owner = nullptr);
+// A hit that lands later, and finds its target again by the slot number in its first work value.
+CBChrWork* SpawnOnTarget(int kind, const CBChrWork& target, CBChrWork& owner);
 // A fire puff somewhere around the work.
 CBChrWork* PuffAround(const CBChrWork& work, int variant, int halfWidth, int halfHeight, CBChrWork* owner = nullptr);
 

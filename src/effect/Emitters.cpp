@@ -47,6 +47,14 @@ void CreateFragment(const CBChrWork& work, int kind) {
     SetHealPosition(*fragment, 1);
 }
 
+void CreateHealFragment(const CBChrWork& work) {
+    CreateFragment(work, Kind::HealFragment);
+}
+
+void CreatePoisonInvoke(const CBChrWork& work) {
+    CreateFragment(work, Kind::PoisonFragment);
+}
+
 void CreateHealLine(const CBChrWork& work, int angle) {
     const auto [x, y] = OnEllipse(work, angle, 70, 50);
     Spawn(Kind::HealLine, x, y);
@@ -139,8 +147,9 @@ void BlackBreath(CBChrWork& work) {
     if (work.m_nCount % (HasFireUp(work) ? 2 : 4) != 0) return;
     CBChrWork& owner = *work.m_pParent;
     const int heading = HeadingToFoes(owner) + Spread(20);
-    if (CBChrWork* shot = Action::CreateShotAngle(owner, Kind::DarkShot, work.m_nXPos, work.m_nYPos, heading))
+    if (CBChrWork* shot = Action::CreateShotAngle(owner, Kind::DarkShot, work.m_nXPos, work.m_nYPos, heading)) {
         shot->m_nScale = 60;
+    }
 }
 
 // Darkness, or ice in its second variant.
@@ -181,7 +190,7 @@ void PoisonBurst(CBChrWork& work) {
 }
 
 void PoisonCast(CBChrWork& work) {
-    if (!CountTo(work, 20) && IsEven(work)) CreateFragment(work, Kind::PoisonFragment);
+    if (!CountTo(work, 20) && IsEven(work)) CreatePoisonInvoke(work);
 }
 
 void ParalysisSpell(CBChrWork& work) {
@@ -305,11 +314,11 @@ void YarnCutter(CBChrWork& work) {
 
 // Its speed, 0 to 2, says how thickly the fragments come: every eighth, fourth or second move.
 void HealSpell(CBChrWork& work) {
-    static constexpr bool HEAL_DROP_TABLE[][8] = {
+    static constexpr int HEAL_DROP_TABLE[][8] = {
         {0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 0, 1}, {0, 1, 0, 1, 0, 1, 0, 1}};
     if (CountDown(work)) return;
     const int size = std::clamp(static_cast<int>(work.m_nSpeed), 0, 2);
-    if (HEAL_DROP_TABLE[size][work.m_nCount % 8]) CreateFragment(work, Kind::HealFragment);
+    if (HEAL_DROP_TABLE[size][work.m_nCount % 8] != 0) CreateHealFragment(work);
 }
 
 void SpecialHeal(CBChrWork& work) {
@@ -349,8 +358,9 @@ void DoubleAttack(CBChrWork& work) {
 
 void SongCast(CBChrWork& work) {
     if (!work.m_pParent) return work.Delete();
-    if (!CountTo(work, 3))
+    if (!CountTo(work, 3)) {
         EfcLib::CreateOnpu(*work.m_pParent, *work.m_pParent, Kind::RisingSongNote, /*count=*/5, /*dy=*/30);
+    }
 }
 
 void CopyModeLimit(CBChrWork& work) {

@@ -21,26 +21,27 @@ using namespace Effect;
 using namespace GAME;
 using DefLib::PlaySound;
 
-// The column or row of a grid that a coordinate lies in; -1 outside the grid and in the gaps between its squares.
-int SquareAt(double position, int edge, int size, int count) {
-    for (int square = 0; square < count; ++square) {
-        const int start = edge + square * size;
-        if (position >= start + BTLFRM_HIT_PADDING && position < start + size - BTLFRM_HIT_PADDING) return square;
-    }
-    return -1;
+// The squares are a little smaller than the cells, so a shot can slip between two.
+bool CheckHitSqu(const CBChrWork& shot, int left, int top) {
+    const auto inside = [](double position, int edge, int size) {
+        return position >= edge + BTLFRM_HIT_PADDING && position < edge + size - BTLFRM_HIT_PADDING;
+    };
+    return inside(shot.m_nXPos, left, BTLFRM_SQU_WIDTH) && inside(shot.m_nYPos, top, BTLFRM_SQU_HEIGHT);
 }
 
 // The hittable foe of the shot's owner whose square the shot is over. Its height plays no part.
 CBChrWork* CheckHitBattleShot(const CBChrWork& shot) {
     if (shot.IsParentDead()) return nullptr;
     const bool atEnemies = shot.m_pParent->IsPlayer();
-    const int left = atEnemies ? BTLFRM_ENEMY_XPOS : BTLFRM_PLAYER_XPOS;
-    const int column = SquareAt(shot.m_nXPos, left, BTLFRM_SQU_WIDTH, BTLFRM_SQU_WCOUNT);
-    const int row = SquareAt(shot.m_nYPos, BTLFRM_PLAYER_YPOS, BTLFRM_SQU_HEIGHT, BTLFRM_SQU_HCOUNT);
-    if (column < 0 || row < 0) return nullptr;
-    CBChrWork* foe =
-        BattleLib::SearchPosChr((atEnemies ? BTLPOS_ENEMY : BTLPOS_PLAYER) + row * BTLFRM_SQU_WCOUNT + column);
-    return Action::IsHittable(foe) ? foe : nullptr;
+    const int gridLeft = atEnemies ? BTLFRM_ENEMY_XPOS : BTLFRM_PLAYER_XPOS;
+    for (int cell = 0; cell < BTLFRM_SQU_WCOUNT * BTLFRM_SQU_HCOUNT; ++cell) {
+        const int left = gridLeft + cell % BTLFRM_SQU_WCOUNT * BTLFRM_SQU_WIDTH;
+        const int top = BTLFRM_PLAYER_YPOS + cell / BTLFRM_SQU_WCOUNT * BTLFRM_SQU_HEIGHT;
+        if (!CheckHitSqu(shot, left, top)) continue;
+        CBChrWork* foe = BattleLib::SearchPosChr((atEnemies ? BTLPOS_ENEMY : BTLPOS_PLAYER) + cell);
+        return Action::IsHittable(foe) ? foe : nullptr;
+    }
+    return nullptr;
 }
 
 CBChrWork* Fly(CBChrWork& shot) {
@@ -143,8 +144,9 @@ void KeyShot(CBChrWork& work) {
         return;
     }
     CBChrWork& owner = *work.m_pParent;
-    if (CBChrWork* struck = Action::AttackDamage(owner, foe, POW_KEY_LMT, ATT_NORMAL))
+    if (CBChrWork* struck = Action::AttackDamage(owner, foe, POW_KEY_LMT, ATT_NORMAL)) {
         Action::Key(owner, struck, RATIO_KEY);
+    }
     Burst(work);
 }
 

@@ -34,8 +34,9 @@ void HoldFiringPose(CBChrWork& companion) {
 // The frames to wait before joining in an attack that the owner has just begun; 0 when there is none to join.
 int IsAttackDole(CBChrWork& companion) {
     const CBChrWork& owner = *companion.m_pParent;
-    if (!BattleLib::IsBattleStart() || owner.m_nAttackCnt == 0 || owner.m_nAttackCnt == companion.m_nAttackCnt)
+    if (!BattleLib::IsBattleStart() || owner.m_nAttackCnt == 0 || owner.m_nAttackCnt == companion.m_nAttackCnt) {
         return 0;
+    }
     companion.m_nAttackCnt = owner.m_nAttackCnt;
     if (Action::IsHealAction(owner) || owner.m_nAttack == Attack::GIANT_DOLL) return 0;
     return owner.m_nAttack == Attack::FIRE_STORM ? 36 : 4;
@@ -46,8 +47,9 @@ void FireVolley(CBChrWork& companion) {
     const double shots = companion.m_nWork1;
     const int count = ++companion.m_nCount;
     if (count == 10 || (count == 14 && shots > 1) || (count == 18 && shots > 2)) {
-        if (Action::CreateBattleShot(companion, owner, owner.GetTarget(), Kind::DollShot, COMPANION_REACH))
+        if (Action::CreateBattleShot(companion, owner, owner.GetTarget(), Kind::DollShot, COMPANION_REACH)) {
             PlaySound(Def::SE_FIRE);
+        }
     }
     if (count >= 20) {
         companion.m_nActMode = WAITING;

@@ -39,12 +39,6 @@ bool MayExplode(const CBChrWork& self) {
     return !self.IsPlayer() || BattleLib::IsBattle();
 }
 
-CBChrWork* LeaveOnTarget(CBChrWork& self, const CBChrWork& target, int kind) {
-    CBChrWork* effect = Effect::SpawnAt(kind, target, &self);
-    if (effect) effect->m_nWork1 = target.m_nWorkNo;
-    return effect;
-}
-
 }  // namespace
 
 bool AttackLine(CBChrWork& self, int power, int attribute, LineExtra extra) {
@@ -191,18 +185,18 @@ void CreateKeyLimit(CBChrWork& self) {
 }
 
 void AttackStorm(CBChrWork& self, const CBChrWork& target) {
-    if (CBChrWork* storm = LeaveOnTarget(self, target, Kind::StormSword)) storm->m_nScale = 130;
+    if (CBChrWork* storm = Effect::SpawnOnTarget(Kind::StormSword, target, self)) storm->m_nScale = 130;
 }
 
 void AttackDeathSword(CBChrWork& self, const CBChrWork* target) {
     if (!IsHittable(target)) return;
-    LeaveOnTarget(self, *target, Kind::DeathSword);
+    Effect::SpawnOnTarget(Kind::DeathSword, *target, self);
     PlaySound(Def::SE_COUNT_DEAD);
 }
 
 void AttackMeteorSword(CBChrWork& self, const CBChrWork& target) {
     constexpr int FALL = 50;
-    if (CBChrWork* sword = LeaveOnTarget(self, target, Kind::MeteorSword)) {
+    if (CBChrWork* sword = Effect::SpawnOnTarget(Kind::MeteorSword, target, self)) {
         sword->m_nWork2 = FALL;
         Effect::Hoist(*sword, target.IsPlayer() ? 30 : -30, FALL, 6);
     }

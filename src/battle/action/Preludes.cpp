@@ -23,9 +23,6 @@ using DefLib::PlaySound;
 constexpr int TUBO_BPRM_TABLE[] = {Kind::PoisonPotBomb, Kind::ParalysisPotBomb, Kind::DeathPotBomb};
 constexpr int WHITE_BPRM_TABLE[] = {Kind::DeathPotBomb};
 
-// The variants of BattleLib::CreateCutter.
-enum Cutter { WIND_CUTTER, PARALYSIS_CUTTER, YARN_CUTTER };
-
 CBChrWork* ShowOn(CBChrWork& self, const CBChrWork& chr, int effect) {
     return EfcLib::Create(effect, chr.m_nXPos, chr.m_nYPos, &self);
 }
@@ -49,7 +46,7 @@ int PickDropCell(CBChrWork& self) {
     return self.m_nRndAttackPos;
 }
 
-void ThrowCutter(CBChrWork& self, Cutter variant) {
+void ThrowCutter(CBChrWork& self, Effect::CutterKind variant) {
     BattleLib::CreateCutter(self, self.GetTargetLine(), variant);
     PlaySound(Def::SE_CUTTER);
 }
@@ -243,9 +240,9 @@ void RunPrelude(CBChrWork& self, int code, const Aim& aim) {
             break;
 
         // Along the attack row.
-        case ATKCODE_CUTTER: ThrowCutter(self, WIND_CUTTER); break;
-        case ATKCODE_PARALINE_E: ThrowCutter(self, PARALYSIS_CUTTER); break;
-        case ATKCODE_HELLLINE_E: ThrowCutter(self, YARN_CUTTER); break;
+        case ATKCODE_CUTTER: ThrowCutter(self, Effect::WIND_CUTTER); break;
+        case ATKCODE_PARALINE_E: ThrowCutter(self, Effect::PARALYSIS_CUTTER); break;
+        case ATKCODE_HELLLINE_E: ThrowCutter(self, Effect::YARN_CUTTER); break;
         case ATKCODE_DARK1: self.m_pContTgt = EfcLib::CreateDark(self, self.GetTargetLine(), Kind::DarkBreath); break;
         case ATKCODE_ICE_BREATH_E: EfcLib::CreateDark(self, self.GetTargetLine(), Kind::IceBreath); break;
         case ATKCODE_AZALIMIT_E: SummonGunner(self); break;

@@ -23,6 +23,8 @@ namespace {
 using namespace GAME;
 using DefLib::PlaySound;
 
+constexpr int FLEEING_SPEED = 8;
+
 // Cells for a reinforcement, in order of preference.
 constexpr int FRONT_CELLS[] = {15, 12, 18};
 constexpr int SIDE_CELLS[] = {11, 17, 10, 16};
@@ -87,8 +89,8 @@ void CreateDamaLimit() {
 
 void CreateRockLimit(const CBChrWork& self) {
     // The attack pattern's counter rises with every action, so the top and the bottom row take turns.
-    const int firstCell = (self.m_nEnemyWork & 2) == 0 ? 10 : 16;
-    for (int cell = firstCell; cell < firstCell + BTLFRM_SQU_WCOUNT; ++cell) CreateEnemy(Kind::BlastRock, {&cell, 1});
+    const auto& row = (self.m_nEnemyWork & 2) == 0 ? TOP_ROW_CELLS : BOTTOM_ROW_CELLS;
+    for (const int cell : {row[2], row[1], row[0]}) CreateEnemy(Kind::BlastRock, {&cell, 1});
 }
 
 void CreateDevilLimit(CBChrWork& self) {
@@ -113,8 +115,9 @@ void CreateAnciLimit(CBChrWork& self) {
 }
 
 void CreateAirdLimit(CBChrWork& self) {
-    if (CBChrWork* summon = Effect::Spawn(Kind::WindSummon, Def::GAME_HALFW - 100, self.m_nYPos, &self))
+    if (CBChrWork* summon = Effect::Spawn(Kind::WindSummon, Def::GAME_HALFW - 100, self.m_nYPos, &self)) {
         summon->m_nAlpha = 10;
+    }
     PlaySound(Def::SE_SUMMON2);
 }
 
@@ -170,7 +173,7 @@ void AttackRunaway(CBChrWork& self) {
     walker->m_nChrH = self.m_nChrH;
     walker->m_nAnim = self.m_nAnim;
     walker->SetFlagValue(self.GetFlagValue() ^ Def::BCHR_LEFT);
-    walker->m_nWork1 = walker->GetWalkVect() * 8;
+    walker->m_nWork1 = walker->GetWalkVect() * FLEEING_SPEED;
     self.Delete();
     PlaySound(Def::SE_RUNAWAY);
 }

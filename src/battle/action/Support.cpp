@@ -74,8 +74,12 @@ int GetDangoHP(const CBChrWork& self) {
     return self.GetAbility(AbiTable::K_DNHP) > 0 ? self.GetMaxHP() : self.GetMaxHP() / 2;
 }
 
+int GetDangoFrame(const CBChrWork& self) {
+    return self.GetAbility(AbiTable::K_TIME) > 0 ? FRAME_DANG_LNG : FRAME_DANG;
+}
+
 void RaiseDango(const CBChrWork& self, CBChrWork& bearer, int hp) {
-    bearer.SetDango(self.GetAbility(AbiTable::K_TIME) > 0 ? FRAME_DANG_LNG : FRAME_DANG, hp);
+    bearer.SetDango(GetDangoFrame(self), hp);
     BattleLib::CreateWhiteExpl(bearer.GetDangoXPos(), bearer.m_nYPos);
 }
 

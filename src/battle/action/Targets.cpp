@@ -21,6 +21,10 @@ std::vector<CBChrWork*> Collect(std::span<CBChrWork> side, Test test) {
     return found;
 }
 
+std::vector<CBChrWork*> CreatePlayerList(const CBChrWork& self) {
+    return Collect(self.OwnSide(), IsHittable);
+}
+
 CBChrWork* PickOne(const std::vector<CBChrWork*>& candidates) {
     if (candidates.empty()) return nullptr;
     return candidates[DefLib::Rand(static_cast<int>(candidates.size()))];
@@ -59,7 +63,7 @@ CBChrWork* WorkInSlot(double slot) {
 }
 
 std::vector<CBChrWork*> ShuffledAllies(const CBChrWork& self) {
-    std::vector<CBChrWork*> allies = Collect(self.OwnSide(), IsHittable);
+    std::vector<CBChrWork*> allies = CreatePlayerList(self);
     DefLib::ShuffleArray(allies);
     return allies;
 }
