@@ -121,9 +121,9 @@ def punching_prizes():
 
 
 def item_abilities():
-    """{item: the ability that it lends}"""
-    rows = {number: re.search(r"Ability::(\w+)", row) for number, row in _numbered_rows("data/ItemRows.cpp").items()}
-    return {number: names.constants("Ability")[row[1]] for number, row in rows.items() if row}
+    """[(item, an ability that it lends)]"""
+    return [(number, names.constants("Ability")[name]) for number, row in _numbered_rows("data/ItemRows.cpp").items()
+            for name in re.findall(r"Ability::(\w+)", row) + ["POWER_STONE"] * ("F_PS" in row)]
 
 
 def _ability_lists(name):

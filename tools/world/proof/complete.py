@@ -100,4 +100,4 @@ def _abilities(items, members, has_horn):
     conditions = catalogue.ability_conditions()
     learned = {ability for ability in offered
                if ability not in conditions or (conditions[ability] in offered if conditions[ability] else has_horn)}
-    return learned | {ability for item, ability in catalogue.item_abilities().items() if item in items}
+    return learned | {ability for item, ability in catalogue.item_abilities() if item in items}

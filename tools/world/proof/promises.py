@@ -8,7 +8,7 @@ class Promises(NamedTuple):
     counts: dict = {}  # {item: how many there are to find}
     systems: dict = {}  # {command or battle mode: what it is}
     has_everything: bool = False  # every item, companion, monster, ability and warp
-    met_apart: dict = {}  # (companion, place) where one is seen before joining
+    met_apart: dict = {}  # (companion, file) where one is seen without being in the party
     closed_maps: dict = {}
     unmet_rows: dict = {}  # by (map, event)
     unset_flags: dict = {}
@@ -63,6 +63,11 @@ BRISOLDE = Promises(
         **{f"TWEET_{count}": f"the present for {count} tweets" for count in (5, 10, 15, 20, 25)},
     },
     has_everything=True,
+    met_apart={("ケーキ", "content/world/demon/ending.world"): "she is at the feast, from the party or from her home"},
     closed_maps={70: "a spare map, which has rows and no way in"},
     unmet_rows={(6, 710): "he leaves once the mayor is free, and the road to him opens only after that"},
+    unused_abilities=dict.fromkeys(
+        ["DAMAGE_REFLECT", "METAL_SLAYER", "REFLECT_SHORT", "TORNADO_SCYTHE", "WIND_FANG", "DEATH_FANG", "SUIKA_WEAK",
+         "POISON_WEAK", "PARALYSIS_WEAK", "DEATH_WEAK"],
+        "a row of the ability table that no member, jewel, item or monster has"),
 )

@@ -61,7 +61,7 @@ def check(survey, promises):
         return []
     rows = _check_rows(survey, promises)
     _check_flags(survey, promises)
-    _check_running_away(survey)
+    _check_nothing_is_missed(survey)
     _check_warps(survey)
     _check_order(survey, promises)
     lines = _check_companions(survey, promises)
@@ -120,13 +120,17 @@ def _check_flags(survey, promises):
     excuse(survey.report, unset, promises.unset_flags, "flag")
 
 
-def _check_running_away(survey):
-    """A fight that is lost or fled ends its event, which must then be there to try again."""
-    def gains(player):
-        return {(op.where, op.kind, op.value) for op in player.seen if op.kind in ("set", "give")}
+def _check_nothing_is_missed(survey):
+    """A fight that is lost or fled must be there to try again, and only the thieves' chests wait for nobody."""
+    def missed(player, *kinds):
+        gains = [{(op.where, op.value) for op in each.seen if op.kind in kinds} for each in (survey.careful, player)]
+        return {where for where, _ in gains[0] - gains[1]}
 
-    for where, _, _ in gains(survey.careful) - gains(survey.timid):
+    for where in missed(survey.timid, "set", "give"):
         survey.report.error(where, "this is missed for good by a player who runs from a fight before it")
+    thieves = {row.where for floor in survey.world.floors.values() for row in floor.rows if row.is_a("TRET")}
+    for where in missed(survey.hasty, "give") - thieves:
+        survey.report.error(where, "this is missed for good by a player who does things in another order")
 
 
 def _check_ways_back(survey):
@@ -203,7 +207,7 @@ def _check_companions(survey, promises):
         member, gone, known = facts.joined(op.value), facts.left(op.value), certain.before[op]
         if {(member, op.spot.owner), (gone, op.spot.owner)} & homes or known & gone:
             continue
-        if (called[op.value], str(op.spot.owner)) in promises.met_apart:
+        if (called[op.value], op.where.file) in promises.met_apart:
             continue
         if not known & member:
             survey.report.error(op.where, f"{called[op.value]} may not have joined by now")

@@ -76,6 +76,7 @@ class Proofs(unittest.TestCase):
             ("no way back from square 14,10 of map 2\n", ("x WARP 510 -> w", "x WARP 510\n    if SHIP: warp w")),
             ("map 2, once everything has been done", ("x WARP 510 -> w", "x WARP 510\n    if not SHIP: warp w")),
             ("runs from a fight", ("    fight Puyo@14 flag=BOS_2", "    set gate\n    fight Puyo@14 flag=BOS_2")),
+            ("in another order", ("f FUDA 400\n    > 看板だ。", "f MAG1 400 BOS_1 APPLE")),
             ("SHIP can come before KEY_ADVENTURE", ("a..t#.c", "a....tc")),
             ("SHIP can come before DMWW_BOS_1", ("..####\nf", ".....#\nf")),
             ("ヴァルナ may not have joined", ("> 看板だ。", "ヴァルナ「看板だ。")),
