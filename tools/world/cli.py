@@ -23,7 +23,7 @@ def _parser():
             command.add_argument("maps", nargs="*", type=int, help="map numbers; all of them if none is given")
         return command
 
-    add("check", "report every fault").add_argument("--unwritten", action="store_true", help="list what is missing")
+    add("check", "report every fault")
     add("prove", "prove that everything can be reached, left and had")
     add("build", "write the C++ sources").add_argument("folder", type=Path)
     add("rows", "sum up maps' rows", True).add_argument("--each", action="store_true", help="list them one by one")
@@ -77,8 +77,6 @@ def main():
             if arguments.file in script.where.file:
                 print("\n".join(listing.commands(script)))
     elif arguments.command == "check":
-        for where, message in world.report.unwritten * arguments.unwritten:
-            print(f"{where}: {message}")
         print(f"{len(world.floors)} maps, {sum(len(floor.rows) for floor in world.floors.values())} rows, "
-              f"{len(world.scripts)} scripts; {len(world.report.unwritten)} notes of what is unwritten")
+              f"{len(world.scripts)} scripts")
     return 0

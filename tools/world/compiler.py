@@ -11,9 +11,6 @@ from .statements import Writer
 FOLDER = names.ROOT / "content" / "world"
 TERRAIN = "worldmap/terrain.txt"
 
-# TODO: set this once every map and point is written. Until then what is missing is only listed.
-WORLD_IS_COMPLETE = False
-
 
 @dataclasses.dataclass
 class World:
@@ -31,8 +28,8 @@ def read_files(folder=FOLDER):
             for path in paths}
 
 
-def compile_world(files, glyphs=None, complete=WORLD_IS_COMPLETE):
-    """`glyphs` are the characters that the font has; `complete` makes an error of whatever is not written yet."""
+def compile_world(files, glyphs=None, complete=True):
+    """`glyphs` are the characters that the font has; without `complete`, maps and points may be missing, as in tests."""
     world = World()
     report = world.report
     _Loader(world, files).load()
