@@ -23,3 +23,4 @@ add_dependencies(floors assets)
 add_test(NAME WorldCompiler
     COMMAND ${PYTHON} -m unittest discover --start-directory world/tests --top-level-directory .
     WORKING_DIRECTORY ${TOOLS_DIR})
+add_test(NAME WorldProofs COMMAND ${WORLD_COMPILER} prove)

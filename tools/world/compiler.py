@@ -29,7 +29,7 @@ def read_files(folder=FOLDER):
 
 
 def compile_world(files, glyphs=None, complete=True):
-    """`glyphs` are the characters that the font has; without `complete`, maps and points may be missing, as in tests."""
+    """`glyphs` are the characters that the font has; without `complete`, maps and points may be missing."""
     world = World()
     report = world.report
     _Loader(world, files).load()
@@ -105,7 +105,7 @@ class _Loader:
     def load(self):
         for file, text in self.files.items():
             if file.endswith(TERRAIN):
-                self.world.floors[0] = floors.Floor(Where(file, 0), 0, "world", text.split())
+                self._terrain(Where(file, 0), text)
             else:
                 self._load_file(source.parse(file, text, self.report))
         towns = {}  # a point's named scripts, which therefore come last, begin on its town's stage
@@ -115,6 +115,11 @@ class _Loader:
             writer.write(body)
             if writer.town:
                 towns.setdefault(script.owner, writer.town)
+
+    def _terrain(self, where, text):
+        """Like every map the world map has a row, but the game never places it."""
+        floor = self.world.floors[0] = floors.Floor(where, 0, "world", text.split())
+        rows.Placer(floor, "").place(source.Node(where, "@0,0 EGG"))
 
     def _portraits_for(self, file):
         def portrait_of(speaker):
