@@ -47,7 +47,8 @@ def compile_world(files, glyphs=None, complete=True):
         arrivals.check_reach()
     for floor in world.floors.values():
         floor.check(report)
-        rows.check(floor, report)
+        if floor.number != names.game("MAPNO_WORLDMAP"):  # whose row is never placed
+            rows.check(floor, report)
     flow.end_on_last_fights(world)
     flow.check(world)
     flow.place_windows(world)
