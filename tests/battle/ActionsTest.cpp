@@ -143,6 +143,44 @@ TEST_F(Actions, AReflectedBombGoesOffOnItsThrower) {
     EXPECT_EQ(CountEffects(Kind::PigBomb), 0);
 }
 
+TEST_F(Actions, ABreathStartsAtTheMouth) {
+    for (const auto& [kind, dx, dy] : {std::array{Kind::GoddessStatue, 0, -50}, {Kind::Saladra, 70, 0}}) {
+        Reset();
+        CBChrWork& monster = Place(kind, 14);
+        EfcLib::CreateBreath(monster);
+        const CBChrWork& breath = Pool().Get(Def::START_EFFECT_BWORK);
+        EXPECT_EQ(breath.m_nXPos - monster.m_nXPos, dx) << kind;
+        EXPECT_EQ(breath.m_nYPos - monster.m_nYPos, dy) << kind;
+    }
+}
+
+TEST_F(Actions, TheMimicLearnsOnlyFromThoseItHasCaughtUpWith) {
+    CBChrWork& mimic = Sturdy(4);
+    CBChrWork& teacher = Sturdy(14);
+    mimic.m_pContTgt = &teacher;
+    teacher.m_Prm.m_sumLV = 10;
+    const int learned = GAME::FLAG_LEARN_START + teacher.m_Prm.m_nBtlPrmNo - GAME::BTLPRM_LEARN_START;
+    struct Case {
+        int level, ownRoll, teachersRoll;
+        bool learns;
+    };
+    for (const Case& c : {Case{9, 199, 0, false}, {10, 99, 100, false}, {10, 100, 100, true}}) {
+        mimic.m_Prm.m_sumLV = c.level;
+        LoadDice({c.ownRoll, c.teachersRoll});
+        EXPECT_EQ(Action::AttackMimic(mimic), c.learns);
+        EXPECT_EQ(PlayerLib::GetFlag(learned), c.learns);
+    }
+}
+
+TEST_F(Actions, WhenTheLastMemberFleesByItselfTheBattleIsNotLost) {
+    CBChrWork& member = Sturdy(4);
+    Sturdy(14);
+    Begin(member, Attack::RUNAWAY);
+    BattleLib::Frame();
+    EXPECT_TRUE(BattleLib::IsRunaway());
+    ExpectPoolToEmpty();
+}
+
 TEST_F(Actions, ReinforcementsTakeTheFirstFreeCellAndAreWorthHalf) {
     const int fullExp = Place(Kind::ShieldMonkey, 15).m_sumExp;
     for (const int cell : {10, 13, 11}) Sturdy(cell);

@@ -1,6 +1,7 @@
 // Whole battles in the running game, played through the pointer and the keys.
 #include "actor/CBChrManage.h"
 #include "app/CScenaManage.h"
+#include "app/DefLib.h"
 #include "app/GameLib.h"
 #include "app/Main.h"
 #include "base/UTF8.h"
@@ -40,8 +41,8 @@ protected:
         game->Wait(Def::FADE_FRAME);
     }
 
-    // Runs a script that fights one enemy on cell 12 and then sets a flag, up to the end of the banner.
-    void Meet(int kind, int mode = GAME::BTLMODE_NORMAL) {
+    // Runs a script that fights one enemy on cell 12 and then sets a flag.
+    static void Approach(int kind, int mode = GAME::BTLMODE_NORMAL) {
         constexpr int LABEL = 1;
         CEventInt& event = Sys().m_Scena_MainMenu->m_Event;
         event.SetOverlay(ScriptBuilder()
@@ -51,6 +52,10 @@ protected:
                              .Build());
         event.Start(LABEL);
         Sys().m_Scena_MainMenu->StartMode(Scene::MODE_FIELD_EVENT);
+    }
+
+    void Meet(int kind, int mode = GAME::BTLMODE_NORMAL) {
+        Approach(kind, mode);
         PassBanner();
     }
 
@@ -224,6 +229,48 @@ TEST_F(Flow, TheTutorialPointsAtTheEnemysRowUntilItIsAimedAt) {
     EXPECT_EQ(BattleLib::GetTutorialPos(), 0);
     TapCell(10);
     EXPECT_EQ(BattleLib::GetTutorialPos(), -1);
+}
+
+TEST_F(Flow, TheLessonInCountersHintsOnlyWhileAnEnemyAttacks) {
+    Continue();
+    Meet(Kind::Puyo, GAME::BTLMODE_TUTORIAL2);
+    const auto hinting = [] { return GameLib::GetSysFlag(Def::SYS_TUTORIAL_TIMING); };
+    game->Wait(1);
+    EXPECT_FALSE(hinting());
+    ASSERT_TRUE(WaitUntil(hinting));
+    EXPECT_TRUE(Enemy().IsAttack());
+    ASSERT_TRUE(WaitUntil([&] { return !hinting(); }));
+    EXPECT_FALSE(Enemy().IsAttack());
+}
+
+TEST_F(Flow, TheMacOptionMovesTheKeyOfTheMiddleCell) {
+    Continue();
+    GameLib::SetConfigFlag(GAME::CFG_MAC_KEY);
+    Meet(Kind::Puyo);
+    Heroine().m_sumTurnCount = GAME::MAX_TURN_COUNT;
+    game->Key(Keys::KEYCODE_SCOLON);
+    EXPECT_FALSE(Heroine().IsAttack());
+    game->Key(Keys::KEYCODE_SCOLON_MAC);
+    EXPECT_TRUE(Heroine().IsAttack());
+}
+
+TEST_F(Flow, ABossHasItsOwnMusicAndThePlacesMusicComesBack) {
+    Continue();
+    const auto plays = [&](int piece) { return WaitUntil([piece] { return DefLib::GetBGM() == piece; }, 100); };
+    DefLib::PlayBGM(Def::SE_BGM_CAVE);
+    for (const int piece : {Def::SE_BGM_BOSS, Def::SE_BGM_BATTLE}) {
+        Approach(Kind::Puyo);
+        if (piece == Def::SE_BGM_BOSS) PlayerLib::SetFlag(GAME::FLAG_BOSS_BGM);
+        PassBanner();
+        Disarm(Enemy());
+        game->Wait(60);
+        EXPECT_EQ(DefLib::GetBGM(), piece);
+        Enemy().SetDead();
+        ASSERT_TRUE(Shows(u"Exp:"));
+        game->Tap(400, 400);
+        ASSERT_TRUE(BackOnTheField());
+        EXPECT_TRUE(plays(Def::SE_BGM_CAVE));
+    }
 }
 
 TEST_F(Flow, ThePunchingMachinePaysEachPrizeOnce) {

@@ -4,11 +4,13 @@
 #include <initializer_list>
 
 #include "actor/CBChrManage.h"
+#include "app/DefLib.h"
 #include "app/Main.h"
 #include "battle/BattleLib.h"
 #include "battle/BattleScreen.h"
 #include "battle/EnemyLib.h"
 #include "data/Kind.h"
+#include "display/CBmpTable.h"
 #include "display/CChrManage.h"
 #include "display/CDrawDisplay.h"
 #include "player/PlayerLib.h"
@@ -61,6 +63,7 @@ protected:
             Pool().MoveArea(Def::START_NUMBER_BWORK, Def::END_NUMBER_BWORK);
             BattleScreen::Display(canvas, Pool());
             Sys().m_Char->Move();
+            DefLib::GetBmpTable().Frame();
         }
     }
 };

@@ -9,7 +9,10 @@ namespace {
 std::uint16_t ChipFor(char cell) {
     using WorldData::Ground;
     if (cell == '_') return GAME::MAPCHIP_PROHI;
-    const Ground ground = cell == '#' ? Ground::Blocked : cell == '^' ? Ground::Lava : Ground::Open;
+    Ground ground = Ground::Open;
+    if (cell == '#') ground = Ground::Blocked;
+    if (cell == '^') ground = Ground::Lava;
+    if (cell == '*') ground = Ground::Ice;
     auto chip = WorldData::Chips().size() - 1;  // from the end, since the sheet's first rows have gaps
     while (WorldData::Chips()[chip].ground != ground) --chip;
     return chip;

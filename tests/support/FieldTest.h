@@ -34,7 +34,7 @@ protected:
     void Play(int execMode = Def::EXECMODE_WEB);
     // Starts again from the store.
     void Continue();
-    // '#' is a wall, '^' lava, '_' safe floor and '@' the heroine. The floor is walled in up to the size of the screen.
+    // '#' is a wall, '^' lava, '*' ice, '_' safe floor and '@' the heroine. Walls fill the rest of the screen.
     void EnterFloor(const std::vector<std::string>& cells, const Rows& rows = {});
     static WorldData::Row At(int kind, Cell cell, int event = FieldChrTableH::NEV, int gate = FieldChrTableH::ALWAYS) {
         return {kind, 2 * cell.first, 2 * cell.second, event, gate};
