@@ -17,7 +17,7 @@ using StrLib::Number;
 
 namespace {
 
-enum DebugLine { LINE_LABEL, LINE_MAP, LINE_SKILL, LINE_TWEETS, LINE_CLICK, LINE_BOTTOM = 10, LINE_BOTTOM2 };
+enum DebugLine { LINE_QUICK_SAVE, LINE_MAP, LINE_SKILL, LINE_TWEETS, LINE_CLICK, LINE_BOTTOM = 10, LINE_BOTTOM2 };
 
 constexpr int OVERLAY_VIEW = 0;  // the views after it are the pages of the world's overview
 constexpr int WATCHED_SKILL = Stat::CavernKing;
@@ -55,9 +55,9 @@ void GiveMaterials() {
 void CScena_MainMenu::ShowQuickSave() {
     Sys().m_nDebugActMode = OVERLAY_VIEW;
     WinLib::SetShowDebug(true);
-    GameLib::SetDebugText(LINE_LABEL, Concat(u"Label:", Number(PlayerLib::GetQuickLabel())));
-    GameLib::SetDebugText(LINE_MAP,
-                          Concat(u"ID:", Number(PlayerLib::GetQuickID()), u"+", Number(PlayerLib::GetQuickOffs())));
+    GameLib::SetDebugText(
+        LINE_QUICK_SAVE, Concat(u"Label:", Number(PlayerLib::GetQuickLabel()), u" ID:", Number(PlayerLib::GetQuickID()),
+                                u"+", Number(PlayerLib::GetQuickOffs())));
 }
 
 void CScena_MainMenu::WriteDebugLines() {

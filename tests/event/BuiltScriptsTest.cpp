@@ -1,4 +1,5 @@
 #include "EventTest.h"
+#include "data/Ability.h"
 #include "data/CBChrPrm.h"
 
 using namespace EventDef;
@@ -47,11 +48,32 @@ TEST_F(BuiltScripts, ContainersGiveTheirContentOnce) {
     EXPECT_EQ(RowWork(0).m_nPrmNo, CBChrPrm::PRM_BREAK_POT);
 }
 
-TEST_F(BuiltScripts, ATrappedChestKnocksTheHeroineOut) {
-    Touch({At(Kind::TREX, {1, 0})});
-    Start(Cmd::TREEXPL);
-    EXPECT_TRUE(WaitForMode(Scene::MODE_FIELD_DEAD));
-    EXPECT_FALSE(RowWork(0).IsUse());
+TEST_F(BuiltScripts, ATrapKnocksTheHeroineOutAndOnlyAPotLeavesShards) {
+    for (const auto& [kind, command] : {std::pair{Kind::TREX, Cmd::TREEXPL}, {Kind::POTX, Cmd::POTEXPL}}) {
+        Touch({At(kind, {1, 0})});
+        Start(command);
+        EXPECT_TRUE(WaitForMode(Scene::MODE_FIELD_DEAD));
+        EXPECT_EQ(RowWork(0).IsUse(), kind == Kind::POTX);
+        EXPECT_TRUE(WaitForMode(Scene::MODE_FIELD));
+    }
+}
+
+TEST_F(BuiltScripts, APurpleChestSetsTheStageAndShutsAgain) {
+    Touch({At(Kind::TRE, {1, 0})});
+    Start(Cmd::PURPLE, BG_CAVE, Cmd::SET, MARK);
+    EXPECT_TRUE(WaitUntil([] { return RowWork(0).m_nChrV == 1; }));
+    FramesUntilFlag(MARK);
+    EXPECT_EQ(GameLib::GetBG(), BG_CAVE);
+    EXPECT_EQ(Work(0).m_nPrmNo, Kind::Peruka);
+    EXPECT_EQ(RowWork(0).m_nChrV, 0);
+}
+
+TEST_F(BuiltScripts, TheMelonWakesOnlyForOneWhoKnowsItsHeart) {
+    EXPECT_EQ(Run(Cmd::MELON), u"");
+    EXPECT_TRUE(Failed());
+    PlayerLib::GetMons(0).m_BtlPrm.m_Abi.Add(Ability::MELON_HEART);
+    EXPECT_TRUE(Has(Run(Cmd::SET, GAME::FLAG_ERROR, Cmd::MELON), u"目を開いた"));
+    EXPECT_FALSE(Failed());
 }
 
 TEST_F(BuiltScripts, WaysOpenOnlyWithWhatTheyAskFor) {

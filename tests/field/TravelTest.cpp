@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/BattleLib.h"
 #include "data/PointTable.h"
 #include "field/CMapArrowManage.h"
 #include "field/CMovePos.h"
@@ -89,6 +90,23 @@ TEST_F(Travel, AScriptOnTheWayEndsTheJourneyUnlessItKeepsControl) {
     ASSERT_TRUE(WaitForMode(Scene::MODE_FIELD));
     EXPECT_EQ(PlayerLib::GetPos(), 4);
     EXPECT_TRUE(PlayerLib::GetFlag(MARK));
+}
+
+TEST_F(Travel, ALostBattleEndsTheJourney) {
+    TheScene().m_Event.SetOverlay({});
+    PlayerLib::ResetFlag(EventFlag::NOENCOUNT);
+    PlayerLib::GetMons(0).SetHP(1);
+    Sys().m_nEncount = 1;
+    GoTo(4);
+    ASSERT_TRUE(WaitUntil(BattleLib::IsBattle));
+    EXPECT_EQ(PlayerLib::GetPos(), 1);
+    for (int step = 0; step < 200 && TheScene().GetMode() != Scene::MODE_FIELD; ++step) {
+        game->Tap(400, 400);  // beside both grids, so she never strikes back
+        game->Wait(10);
+    }
+    EXPECT_EQ(TheScene().GetMode(), Scene::MODE_FIELD);
+    EXPECT_EQ(PlayerLib::GetPos(), 0);
+    EXPECT_FALSE(GameLib::GetGameFlag(GAME::GFLAG_ROUTE) || TheScene().m_Event.IsExecute());
 }
 
 TEST_F(Travel, APlaceBeyondAClosedPathIsRefused) {

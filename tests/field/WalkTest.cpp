@@ -1,4 +1,5 @@
 #include "app/DefLib.h"
+#include "battle/BattleLib.h"
 #include "data/Algo.h"
 #include "display/CChrWork.h"
 #include "platform/Bitmap.h"
@@ -52,6 +53,31 @@ TEST_F(Walk, AnEncounterIsStillThereAfterARestart) {
     Continue();
     EXPECT_EQ(HeroineCell(), stood);
     EXPECT_TRUE(WaitUntil(battleIsOn));
+}
+
+TEST_F(Walk, ARouteGoesOnAfterABattle) {
+    EnterFloor({"@....."});
+    CountChecks();
+    Sys().m_nEncount = 1;
+    TapCell({5, 0});
+    ASSERT_TRUE(WaitUntil(BattleLib::IsBattle));
+    EXPECT_EQ(HeroineCell(), Cell(1, 0));
+    PlayerLib::SetFlag(EventFlag::NOENCOUNT);
+    game->Key(Main::KEYCODE_ENTER);
+    game->KeyDown(Main::KEYCODE_SPACE);
+    ASSERT_TRUE(WaitUntil(BattleLib::IsRunaway));
+    game->KeyUp(Main::KEYCODE_SPACE);
+    ASSERT_TRUE(WaitUntilStanding());
+    EXPECT_EQ(HeroineCell(), Cell(5, 0));
+}
+
+TEST_F(Walk, CtrlTurnsTheArrowKeysToScrolling) {
+    EnterFloor({"@...................."});
+    UnlockKeys();
+    game->KeyDown(Main::KEYCODE_CTRL);
+    HoldKey(Main::KEYCODE_RIGHT, 5);
+    EXPECT_EQ(Sys().m_fScrollX, 5 * GAME::FIELD_SCROLL_SPEED);
+    EXPECT_EQ(HeroineCell(), Cell(0, 0));
 }
 
 TEST_F(Walk, ASecondTapOnlyStopsHer) {

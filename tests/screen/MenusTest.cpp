@@ -66,6 +66,15 @@ TEST_P(Menus, HealingAndAPItemsAreSpentOneToATap) {
     EXPECT_EQ(GetCount(Item::AP_BAG_M), 1);
 }
 
+TEST_P(Menus, OneCharmReplacesTheOther) {
+    ItemLib::Set(Item::LURE_CHARM, 2);
+    PlayerLib::StartShinobi();
+    Use(Item::LURE_CHARM);
+    EXPECT_TRUE(IsOnField());
+    EXPECT_TRUE(PlayerLib::IsTekiyose());
+    EXPECT_EQ(GetCount(Item::LURE_CHARM), 1);
+}
+
 TEST_P(Menus, CategoriesSortTheBagAndOnlyUsableItemsOfferOK) {
     ItemLib::Set(Item::STEALTH_CHARM, 2);
     ItemLib::Set(Item::BRONZE_STAFF, 1);
