@@ -10,14 +10,10 @@
 namespace AdLib {
 namespace {
 
-bool IsWeb() {
-    return Def::EXECMODE == Def::EXECMODE_WEB;
-}
-
 void Show(bool shown) {
     if (!Def::ADVERTISE_MODE) return;
     Sys().m_bAdDisp = shown;
-    if (!IsWeb()) {
+    if (!Def::IsWeb()) {
         Sys().m_AdView->SetShow(shown);
     } else if (shown) {
         ShowDefaultAdvertise();
@@ -29,7 +25,7 @@ void Show(bool shown) {
 }  // namespace
 
 void Create() {
-    if (IsWeb()) return;
+    if (Def::IsWeb()) return;
     // Larger than the band, so that no gap shows at the edge of any screen.
     const double top = DefLib::GetLiquid_AdvertiseY();
     Sys().m_AdView->Create(DefLib::GetStage(), {0, top, Def::GAME_WIDTH + 4, Def::SCR_WIDTH - top}, AdList::GetList());
@@ -37,11 +33,11 @@ void Create() {
 
 void Frame() {
     Sys().m_AdView->Frame();
-    if (Sys().m_bAdDisp && IsWeb()) TopDefaultAdvertise();
+    if (Sys().m_bAdDisp && Def::IsWeb()) TopDefaultAdvertise();
 }
 
 void Update(int role) {
-    if (!IsWeb()) Sys().m_AdView->Update(role);
+    if (!Def::IsWeb()) Sys().m_AdView->Update(role);
 }
 
 void On() {
@@ -53,7 +49,7 @@ void Off() {
 }
 
 void ShowDefaultAdvertise() {
-    const int part = IsWeb() ? CChrPrm::PRM_ADVERTISE : CChrPrm::PRM_ADVERTISE_S;
+    const int part = Def::IsWeb() ? CChrPrm::PRM_ADVERTISE : CChrPrm::PRM_ADVERTISE_S;
     Sys().m_Char->NewChr(Def::CHRWORK_ADVERTISE, part, 0, Def::GAME_HEIGHT);
 }
 

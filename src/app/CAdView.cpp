@@ -50,7 +50,7 @@ void CAdView::SetShow(bool shown) const {
 }
 
 void CAdView::Frame() {
-    for (int& frames : m_anClickList) frames = std::max(frames - 1, 0);
+    CC_Frame();
     if (m_View) m_View->RaiseToTop();  // a web view floats above everything that the game draws
     if (m_strShowURL.empty()) return;
 
@@ -96,15 +96,23 @@ void CAdView::TimeOut() {
 }
 
 void CAdView::ChangeURL(const std::string& address) {
-    const auto guard = std::ranges::find(m_anClickList, 0);
-    if (guard == m_anClickList.end()) {
+    if (!CC_Change()) {
         m_bWifiNG = true;
         TimeOut();
         return;
     }
-    *guard = MAX_CLICK_FRAME;
-
     if (m_View->Location() == m_strShowURL) return;
     DefLib::JumpURL(address);
     m_View->Load(m_strShowURL);
+}
+
+bool CAdView::CC_Change() {
+    const auto guard = std::ranges::find(m_anClickList, 0);
+    if (guard == m_anClickList.end()) return false;
+    *guard = MAX_CLICK_FRAME;
+    return true;
+}
+
+void CAdView::CC_Frame() {
+    for (int& frames : m_anClickList) frames = std::max(frames - 1, 0);
 }

@@ -43,6 +43,9 @@ private:
     void DeleteView();
     void TimeOut();
     void ChangeURL(const std::string& address);
+    // The guard on changes of location: counts one, false if it is one too many; forgets those that are old.
+    bool CC_Change();
+    void CC_Frame();
 
     platform::Node* m_pParent = nullptr;
     platform::RealRect m_Rect;

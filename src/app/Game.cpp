@@ -3,6 +3,7 @@
 #include "app/CAdView.h"
 #include "app/CLoadManage.h"
 #include "app/DefLib.h"
+#include "app/GameLib.h"
 #include "app/Main.h"
 #include "data/Pictures.h"
 #include "platform/Browser.h"
@@ -10,6 +11,19 @@
 namespace {
 
 constexpr int CREDIT_MARGIN = 16;
+
+// Hosts number the keys by their places, the same on every keyboard. Under the Mac option the battle listens for the
+// numbers that a Mac gives four of those places, so without this the option would put them out of reach.
+int AsConfiguredKeyboard(int keyCode) {
+    if (!GameLib::IsMacKeyboard()) return keyCode;
+    switch (keyCode) {
+        case KeyCodes::KEYCODE_AT: return KeyCodes::KEYCODE_AT_MAC;
+        case KeyCodes::KEYCODE_SCOLON: return KeyCodes::KEYCODE_SCOLON_MAC;
+        case KeyCodes::KEYCODE_COLON: return KeyCodes::KEYCODE_COLON_MAC;
+        case KeyCodes::KEYCODE_YEN: return KeyCodes::KEYCODE_YEN_MAC;
+        default: return keyCode;
+    }
+}
 
 }  // namespace
 
@@ -43,11 +57,11 @@ void Game::Frame(double pointerX, double pointerY) {
 }
 
 void Game::KeyDown(int keyCode, int charCode) {
-    m_Main->KeyDown(keyCode, charCode);
+    m_Main->KeyDown(AsConfiguredKeyboard(keyCode), charCode);
 }
 
 void Game::KeyUp(int keyCode, int charCode) {
-    m_Main->KeyUp(keyCode, charCode);
+    m_Main->KeyUp(AsConfiguredKeyboard(keyCode), charCode);
 }
 
 void Game::PointerDown() {

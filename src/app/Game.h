@@ -15,8 +15,6 @@ public:
     explicit Game(platform::Machine& machine, int execMode);
     ~Game() override;
 
-    Main& GetMain() { return *m_Main; }
-
     int ViewTop() const override;
     void Frame(double pointerX, double pointerY) override;
     void KeyDown(int keyCode, int charCode) override;

@@ -29,6 +29,7 @@ constexpr std::array<int, 100> MATERIAL_RAND = {
 int MapWidth() {
     return MapTable::GetXNum() * GAME::MAPCHIP_SIZE;
 }
+
 int MapHeight() {
     return MapTable::GetYNum() * GAME::MAPCHIP_SIZE;
 }
@@ -48,9 +49,11 @@ double Limit(double position, int max) {
 bool IsLoopField() {
     return IsPointField() || PlayerLib::GetMap() == GAME::MAPNO_STAFFROLL;
 }
+
 bool IsPointField() {
     return PlayerLib::GetMap() == GAME::MAPNO_WORLDMAP;
 }
+
 bool IsField() {
     return GetBG() == EventDef::BG_FIELD;
 }
@@ -93,9 +96,11 @@ bool AddWallScroll(double dx, double dy) {
 void SetScrollPosWorldMap(double x, double y) {
     SetScrollPos(WrapOnce(x, MapWidth()), WrapOnce(y, MapHeight()));
 }
+
 int GetMapMaxScrollX() {
     return MapWidth() - Def::SCR_WIDTH - 1;
 }
+
 int GetMapMaxScrollY() {
     return MapHeight() - Def::SCR_HEIGHT - 1;
 }
@@ -103,9 +108,11 @@ int GetMapMaxScrollY() {
 void InitCtrlEvent() {
     Sys().m_Ctrl->Clear();
 }
+
 void FrameCtrlEvent() {
     Sys().m_Ctrl->Frame();
 }
+
 CCtrlEvent* NewCtrlEvent() {
     return Sys().m_Ctrl->New();
 }
@@ -113,15 +120,19 @@ CCtrlEvent* NewCtrlEvent() {
 void SetWallPaper(int picture) {
     Sys().m_WallPaper->Draw(picture);
 }
+
 CDrawDisplay& GetScreen() {
     return Sys().m_WallPaper->m_Display;
 }
+
 platform::Bitmap& GetWallScreen() {
     return Sys().m_WallPaper->GetScreen();
 }
+
 void SetWallScale(double scale) {
     Sys().m_WallPaper->SetScale(scale);
 }
+
 double GetWallScale() {
     return Sys().m_WallPaper->GetScale();
 }
@@ -139,12 +150,15 @@ int GetEventNumber() {
 int GetEnemyArrange() {
     return ++Sys().m_nEnemyArrange;
 }
+
 const std::vector<ItemTable::Recipe>& GetCompList() {
     return Sys().m_aCompList;
 }
+
 void SetCompList(std::vector<ItemTable::Recipe> list) {
     Sys().m_aCompList = std::move(list);
 }
+
 int CalcGetAP(int ap) {
     return ap == 0 ? 0 : std::max(ap / 10, 1);
 }

@@ -97,27 +97,45 @@ void DeactivateSave() {
     Save();
 }
 
-void InitSaveData(int slot) { PlayerLib::GetSaveData(slot).Init(); }
+void InitSaveData(int slot) {
+    PlayerLib::GetSaveData(slot).Init();
+}
 
-bool IsExistSaveData(int slot) { return PlayerLib::GetSaveData(slot).IsExistSaveData(); }
+bool IsExistSaveData(int slot) {
+    return PlayerLib::GetSaveData(slot).IsExistSaveData();
+}
 
-bool Load() { return Sys().LoadCookie(); }
+bool Load() {
+    return Sys().LoadCookie();
+}
 
 void LoadAll() {
     for (int slot = 0; slot < GAME::SAVEDATA_COUNT; ++slot) Sys().LoadCookie(slot);
 }
 
-int GetSavePrm(int index) { return PlayerLib::GetPrm(index); }
+int GetSavePrm(int index) {
+    return PlayerLib::GetPrm(index);
+}
 
-void SetSavePrm(int index, int value) { PlayerLib::SetPrm(index, value); }
+void SetSavePrm(int index, int value) {
+    PlayerLib::SetPrm(index, value);
+}
 
-int GetEventMode() { return GetSavePrm(GAME::SAVEPRM_EVMODE); }
+int GetEventMode() {
+    return GetSavePrm(GAME::SAVEPRM_EVMODE);
+}
 
-void SetEventMode(int mode) { SetSavePrm(GAME::SAVEPRM_EVMODE, mode); }
+void SetEventMode(int mode) {
+    SetSavePrm(GAME::SAVEPRM_EVMODE, mode);
+}
 
-void SaveConfig() { Sys().SaveConfig(); }
+void SaveConfig() {
+    Sys().SaveConfig();
+}
 
-bool GetConfigFlag(int mask) { return Sys().m_Config && Sys().m_Config->GetFlag(mask); }
+bool GetConfigFlag(int mask) {
+    return Sys().m_Config && Sys().m_Config->GetFlag(mask);
+}
 
 void SetConfigFlag(int mask) {
     Sys().m_Config->SetFlag(mask);
@@ -129,19 +147,33 @@ void ResetConfigFlag(int mask) {
     SaveConfig();
 }
 
-bool IsWindowAlpha() { return GetConfigFlag(GAME::CFG_WINDOW_ALPHA); }
+bool IsWindowAlpha() {
+    return GetConfigFlag(GAME::CFG_WINDOW_ALPHA);
+}
 
-bool IsDefaultFont() { return GetConfigFlag(GAME::CFG_DEFAULT_FONT); }
+bool IsDefaultFont() {
+    return GetConfigFlag(GAME::CFG_DEFAULT_FONT);
+}
 
-bool IsShortcut() { return GetConfigFlag(GAME::CFG_SHORTCUT); }
+bool IsShortcut() {
+    return GetConfigFlag(GAME::CFG_SHORTCUT);
+}
 
-bool IsMacKeyboard() { return GetConfigFlag(GAME::CFG_MAC_KEY); }
+bool IsMacKeyboard() {
+    return GetConfigFlag(GAME::CFG_MAC_KEY);
+}
 
-int GetControl() { return Sys().m_Config->GetControl(); }
+int GetControl() {
+    return Sys().m_Config->GetControl();
+}
 
-void SetControl(int layout) { Sys().m_Config->SetControl(layout); }
+void SetControl(int layout) {
+    Sys().m_Config->SetControl(layout);
+}
 
-int GetSysVolume() { return Sys().GetVolume(); }
+int GetSysVolume() {
+    return Sys().GetVolume();
+}
 
 void SetSysVolume(int step) {
     Sys().SetVolume(step);

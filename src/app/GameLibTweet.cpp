@@ -4,8 +4,8 @@
 
 #include "app/DefLib.h"
 #include "app/GameLibSave.h"
-#include "base/Def.h"
 #include "app/Main.h"
+#include "base/Def.h"
 #include "base/StrLib.h"
 #include "base/UTF8.h"
 #include "data/ItemTable.h"
@@ -50,7 +50,9 @@ void TweetMessage_Game() {
     TweetMessage_(text);
 }
 
-void TweetMessage_Title() { TweetMessage_(UTF8::TW_TITLE); }
+void TweetMessage_Title() {
+    TweetMessage_(UTF8::TW_TITLE);
+}
 
 void TweetMessage_(std::u16string_view text) {
     const std::u16string page = platform::FromUtf8(Sys().m_Machine.addresses.gamePage);

@@ -20,6 +20,7 @@
 #include "base/CFPS.h"
 #include "base/CSelObject.h"
 #include "base/CTimeWatch.h"
+#include "base/GAME.h"
 #include "battle/CBattleAcq.h"
 #include "battle/CBtlCurAnim.h"
 #include "battle/CCombo.h"
@@ -49,7 +50,9 @@ namespace {
 
 constexpr int BASE_SCREEN_WIDTH = 854;  // the ad pages are laid out for this
 constexpr int BASE_SCREEN_SCALE = 1000;
-constexpr int LOADED_FRAME = 3;  // the full bar is seen for two frames
+constexpr int LOADED_FRAME = 3;         // the full bar is seen for two frames
+constexpr int FIRST_ARRANGEMENTS = 10;  // so that the first encounters differ from run to run
+constexpr int MAIN_COUNT_MASK = 0xFFFF;
 
 template <class Object, class... Args>
 Object& Make(std::unique_ptr<Object>& holder, Args&&... args) {
@@ -76,8 +79,9 @@ Main::Main(platform::Machine& machine) : m_Machine(machine) {
     Make(m_BtlCurAnim);
     Make(m_BtlAcq);
     Make(m_selEquipItem);
+    static_assert(std::tuple_size_v<decltype(m_aCombo)> == GAME::COMBO_COUNT);
     for (auto& combo : m_aCombo) Make(combo);
-    m_nEnemyArrange = DefLib::Rand(10);
+    m_nEnemyArrange = DefLib::Rand(FIRST_ARRANGEMENTS);
     SetScreenDesign();
 }
 
@@ -128,7 +132,7 @@ void Main::Init() {
 }
 
 void Main::SetShortcutKey() {
-    if (Def::EXECMODE != Def::EXECMODE_WEB) return;
+    if (!Def::IsWeb()) return;
     for (int code = KEYCODE_0; code <= KEYCODE_9; ++code) m_Key->Add(code);
     for (int code = KEYCODE_NUM_0; code <= KEYCODE_NUM_9; ++code) m_Key->Add(code);
     for (const int code :
@@ -181,7 +185,7 @@ void Main::InitLoaded() {
     m_WallPaper->CreateSize(ScaleLib::GetScreenWidth(), ScaleLib::GetScreenHeight());
     m_WallPaper->SetScale(ScaleLib::GetScreenScale());
     SetMode(MODE_SCENA);
-    InitMap(0, 0, FieldChrTableH::UPMODE_UPDATE);
+    InitMap(GAME::MAPNO_WORLDMAP, 0, FieldChrTableH::UPMODE_UPDATE);
 }
 
 bool Main::Frame(double x, double y) {
@@ -212,7 +216,7 @@ bool Main::Frame(double x, double y) {
     }
     AdLib::Frame();
 
-    m_nMainCount = (m_nMainCount + 1) & 0xFFFF;
+    m_nMainCount = (m_nMainCount + 1) & MAIN_COUNT_MASK;
     GameLib::CountPlayTime();
     return GetFlag(Def::SYS_DRAW_CREDIT);
 }

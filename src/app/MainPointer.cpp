@@ -23,7 +23,7 @@ void Main::MouseFrame(double x, double y) {
         m_nMouseStopCount = 0;
     }
 
-    if (Def::EXECMODE == Def::EXECMODE_WEB) {
+    if (Def::IsWeb()) {
         m_bMouseAdvertise = MouseLib::IsAdvertiseArea(x, y);
         if (m_bMouseAdvertise && DefaultAdvertise(static_cast<int>(x), static_cast<int>(y))) return;
     }
@@ -37,7 +37,7 @@ void Main::MouseFrame(double x, double y) {
 // A finger may stray a little beyond the edge before it counts as outside.
 void Main::ClippingMousePos() {
     constexpr int FINGER_SLACK = 20;
-    const int slack = Def::EXECMODE == Def::EXECMODE_WEB ? 0 : FINGER_SLACK;
+    const int slack = Def::IsWeb() ? 0 : FINGER_SLACK;
     m_bMouseOutSide = false;
     const auto clip = [&](double& position, int size) {
         if (position >= -slack && position <= size + slack) return;

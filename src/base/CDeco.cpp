@@ -1,5 +1,7 @@
 #include "base/CDeco.h"
 
+#include "base/Def.h"
+
 namespace {
 
 struct ColorCode {
@@ -7,10 +9,9 @@ struct ColorCode {
     std::uint32_t color;
 };
 
-constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 constexpr std::u16string_view BOLD_CODE = u"@BD";
 constexpr ColorCode COLOR_CODES[] = {
-    {u"@wt", WHITE},       // white
+    {u"@wt", 0xFFFFFFFF},  // white
     {u"@gy", 0xFF888888},  // grey
     {u"@bk", 0xFF000000},  // black
     {u"@bl", 0xFF0000FF},  // blue
@@ -32,7 +33,7 @@ bool TakeCode(std::u16string& text, std::u16string_view code) {
 
 void CDeco::Create(std::u16string_view text) {
     m_strText = text;
-    m_nColor = WHITE;
+    m_nColor = Def::COLOR_WHITE;
     for (const auto& [code, color] : COLOR_CODES) {
         if (TakeCode(m_strText, code)) m_nColor = color;
     }

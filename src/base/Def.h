@@ -12,6 +12,10 @@ inline constexpr int EXECMODE_ANDROID = 1;
 inline constexpr int EXECMODE_IPHONE = 2;
 inline int EXECMODE = EXECMODE_WEB;  // set by Game before anything else runs
 
+inline bool IsWeb() {
+    return EXECMODE == EXECMODE_WEB;
+}
+
 // Build switches
 inline constexpr bool DEBUG_MODE = false;
 inline constexpr bool ADVERTISE_MODE = true;

@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "platform/Clock.h"
+
 namespace DefLib {
 namespace {
 
 constexpr int MAX_DIGITS = 9;
+constexpr int OUT_OF_REACH = 99999999;  // nothing this far away counts as near
 
 template <class T>
 int IndexOf(std::span<const T> array, const T& value) {
@@ -81,7 +84,7 @@ int SearchArrayString(std::span<const std::u16string_view> array, std::u16string
 
 int SearchArrayMin(std::span<const int> array, int value) {
     int nearest = 0;
-    std::int64_t least = 99999999;
+    std::int64_t least = OUT_OF_REACH;
     for (const int element : array) {
         const std::int64_t distance = std::abs(std::int64_t{element} - value);
         if (distance < least) {
@@ -115,16 +118,8 @@ std::u16string GetArgString(std::u16string_view text, int n) {
     return field;
 }
 
-std::time_t CreateDate(int year, int month, int day, int hour, int minute, int second) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month;
-    date.tm_mday = day;
-    date.tm_hour = hour;
-    date.tm_min = minute;
-    date.tm_sec = second;
-    date.tm_isdst = -1;
-    return std::mktime(&date);
+std::int64_t CreateDate(const platform::Clock& clock, int year, int month, int day, int hour, int minute, int second) {
+    return clock.FromLocal({year, month, day, hour, minute, second});
 }
 
 }  // namespace DefLib

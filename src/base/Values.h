@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class Clock;
+}
 
 namespace DefLib {
 
@@ -48,7 +51,7 @@ std::u16string StringPrmShift(std::u16string_view text, int n);
 // Field n without quotes and line ends.
 std::u16string GetArgString(std::u16string_view text, int n);
 
-// A local time; months count from 0.
-std::time_t CreateDate(int year, int month, int day, int hour, int minute, int second);
+// Milliseconds since 1970 for a time in the clock's zone; months count from 0.
+std::int64_t CreateDate(const platform::Clock& clock, int year, int month, int day, int hour, int minute, int second);
 
 }  // namespace DefLib

@@ -13,7 +13,7 @@ void CBaseChr::Create(platform::Node& container, int symbol) {
 
 void CBaseChr::Init() {
     constexpr int FINGER_PADDING = 5;
-    const int pad = Def::EXECMODE == Def::EXECMODE_WEB ? 0 : FINGER_PADDING;
+    const int pad = Def::IsWeb() ? 0 : FINGER_PADDING;
     SetHitPadding(pad, pad, pad, pad);
     m_nAlgo = m_nMode = m_nCount = m_nChrL = 0;
     m_nWork1 = m_nWork2 = m_nWork3 = 0;

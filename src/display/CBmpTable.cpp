@@ -14,10 +14,14 @@ constexpr bool IsPicture(int picture) {
 
 // Frame heights in screen units, for the pictures whose frames are not square.
 constexpr auto HEIGHT_ARRAY = [] {
-    constexpr std::pair<int, int> GIVEN[] = {{0, 14},    {32, 190},  {44, 120},  {86, 380},  {91, 100},  {95, 40},
-                                             {143, 40},  {146, 160}, {175, 310}, {188, 160}, {224, 160}, {228, 120},
-                                             {235, 440}, {257, 80},  {260, 280}, {290, 120}, {294, 80},  {302, 80},
-                                             {303, 128}, {321, 94},  {322, 138}, {323, 162}, {348, 80},  {352, 94}};
+    constexpr std::pair<int, int> GIVEN[] = {
+        {Img::VolumeBar, 14},      {Img::FireCircle, 190},   {Img::StageChest, 120},  {Img::Dragon, 380},
+        {Img::Bed, 100},           {Img::StatusLabels, 40},  {Img::StatusWords, 40},  {Img::CrackedWallTop, 160},
+        {Img::ThunderStrike, 310}, {Img::ReflectWall, 160},  {Img::ShopCounter, 160}, {Img::Fountain, 120},
+        {Img::Moonlight, 440},     {Img::Signboard, 80},     {Img::WindowGrid, 280},  {Img::Punch, 120},
+        {Img::Table, 80},          {Img::TapHint, 80},       {Img::TargetHint, 128},  {Img::AnimaRising1, 94},
+        {Img::AnimaRising2, 138},  {Img::AnimaRising3, 162}, {Img::FlowerBed, 80},    {Img::Tent, 94},
+    };
     std::array<int, Def::IMG_CHAR_COUNT> heights{};
     for (const auto& [picture, height] : GIVEN) heights[picture] = height;
     return heights;
@@ -36,15 +40,28 @@ constexpr auto ALPHA_ARRAY = [] {
 enum class Keep { Resident, Cached, ResidentOnAndroid };
 
 constexpr auto CASH_ARRAY = [] {
+    using namespace Img;
+    // clang-format off
     constexpr int RESIDENT[] = {
-        0,   4,   5,   6,   7,   9,   11,  12,  13,  17,  19,  20,  21,  22,  24,  25,  26,  29,  31,  33,
-        34,  35,  36,  37,  38,  39,  40,  42,  44,  45,  50,  54,  55,  56,  59,  60,  61,  62,  63,  64,
-        65,  66,  67,  68,  69,  74,  77,  78,  84,  85,  91,  92,  93,  95,  97,  98,  99,  101, 103, 104,
-        105, 106, 107, 108, 109, 112, 113, 114, 115, 116, 117, 118, 123, 124, 126, 127, 128, 129, 130, 131,
-        132, 133, 134, 136, 137, 139, 143, 144, 147, 151, 154, 156, 157, 163, 164, 165, 166, 172, 173, 188,
-        195, 196, 197, 198, 201, 204, 205, 206, 207, 208, 209, 210, 211, 212, 214, 230, 231, 232, 234, 238,
-        246, 247, 248, 253, 256, 259, 260, 263, 265, 266, 267, 268, 271, 277, 281, 283, 286, 290, 291, 293,
-        294, 305, 307, 311, 312, 313, 320, 327, 329, 332, 333, 346, 347, 373, 374};
+        VolumeBar, BattleGrid, Shadow, CellCheck, CellTap, TargetRow, Kamachi, WhiteExplosion, DamageDigits,
+        InvokeRing, MapChips, MapPoints, MapRoad, MapPointFlag, Jellyfish, MelonWyvern, MapRoadClosed, Varuna, Mana,
+        RedFlame, OrangeFlame, YellowFlame, ForkedFlame, MapRouteArrow, Garnet, Peruka, Uniko, GunFlash, StageChest,
+        CellReady, PartyIcons, Block, FloorSwitch, IconCursor, Lightning, Fuguchiri, IceCrystal, PoisonBubble, Faces,
+        HealGlint, HealDigits, Crystal, BigDigits, WarpPad, GoalSelector, ThunderShield, MonkeyGhost, MonkeyTyrant,
+        ParalysisBolt, MetalPuyo, Bed, Spikes, GreatPig, StatusLabels, QueenBee, Bancho, EquipMarks, Dangomu,
+        CutterRight, CutterLeft, TallFlame, WhirlingFlame, WindGust, WindGustFading, RatioDigits, Sylphy, MelonShot,
+        MelonMeteor, MelonJuice, MelonSpray, MelonChunks, MelonSeeds, LordSuika, PerukaWalking, GoalFlag, Chest,
+        CavernKing, HellKey, Stairs, SparkJellyfish, Door, ReserveGrid, Sarumin, Druid, DruidElder, Ankimo,
+        StatusWords, Generator, Azar, MonkeyEmperor, Pot, BigExplosion, IronGiant, WhiteImp, BlackImp, Kaguya,
+        PunchingMachine, Swordsman, BigShadow, ReflectWall, Dwarf, CellLimit, Doll, LargeDollShot, VisitStar,
+        BreathSpark, BreathFlame, BreathBlaze, BreathSmoke, Thief, WindSprite, RedSpark, YellowSpark, BlueSpark,
+        FallenAdventurer, BallEmitter, RollingRock, CounterStance, Soul, Talisman, DollShot, Grains, DeathClock,
+        BurntLogs, Pitfall, Tree, WindowGrid, FullMoon, House, Ember, EmberSparks, Shard, Blast, ReviveLight,
+        WorldMapView, MushroomCircle, AbsoluteZero, Punch, DarkShot, PoisonSpark, Table, WindBlade, WindSummon,
+        FearSlash, CurseSlash, RockShot, Hebina, LargeDoll, LightDrop, AbsorbBall, DeathWisp, UltimaSphere, GridPlace,
+        WorldMapMarks, WorldMap,
+    };
+    // clang-format on
     std::array<Keep, Def::IMG_CHAR_COUNT> keep{};
     keep.fill(Keep::Cached);
     for (const int picture : RESIDENT) keep[picture] = Keep::Resident;

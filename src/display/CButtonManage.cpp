@@ -14,12 +14,15 @@ constexpr int NO_POSITION = -1;
 int& State(CChrWork& button) {
     return button.m_nWork1;
 }
+
 int State(const CChrWork& button) {
     return button.m_nWork1;
 }
+
 int& Countdown(CChrWork& button) {
     return button.m_nWork2;
 }
+
 int& Group(CChrWork& button) {
     return button.m_nWork3;
 }
@@ -97,7 +100,7 @@ void CButtonManage::Step(CChrWork& button) {
         Push(button);
     } else if (!Latches(button) || State(button) != BUTTON_DOWN) {
         // On a phone the pointer stays where the finger left it, which must not keep a push button lit.
-        const bool lit = under && (Latches(button) || Def::EXECMODE == Def::EXECMODE_WEB);
+        const bool lit = under && (Latches(button) || Def::IsWeb());
         State(button) = lit ? BUTTON_FOCUS : BUTTON_NORMAL;
     }
     button.SetChrL(State(button));

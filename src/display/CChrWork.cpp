@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr int FADE_AWAY_STEP = 20;  // percent a frame
+constexpr int FADE_IN_STEP = 5;
+constexpr int BLINK_HOLD = 8;  // frames that each of the two pictures stays
+constexpr int TWINKLE_PICTURES = 6;
+
 // The ending credits scroll up, then rest above everything else.
 void Roll(CChrWork& work) {
     constexpr int SPEED = 2;
@@ -43,7 +48,7 @@ void ComboPop(CChrWork& work) {
 }
 
 void FadeAway(CChrWork& work) {
-    const int alpha = static_cast<int>(work.GetAlpha()) - 20;
+    const int alpha = static_cast<int>(work.GetAlpha()) - FADE_AWAY_STEP;
     if (alpha <= 0) {
         work.Delete();
     } else {
@@ -63,9 +68,9 @@ void CChrWork::Move() {
             break;
         case ALGO_COMBO_POP: ComboPop(*this); break;
         case ALGO_FADE_AWAY: FadeAway(*this); break;
-        case ALGO_BLINK: SetChrL(++m_nCount / 8 % 2); break;
-        case ALGO_TWINKLE: SetChrL(++m_nCount % 6); break;
-        case ALGO_FADE_IN: SetAlpha(static_cast<int>(GetAlpha()) + 5); break;
+        case ALGO_BLINK: SetChrL(++m_nCount / BLINK_HOLD % 2); break;
+        case ALGO_TWINKLE: SetChrL(++m_nCount % TWINKLE_PICTURES); break;
+        case ALGO_FADE_IN: SetAlpha(static_cast<int>(GetAlpha()) + FADE_IN_STEP); break;
         default: break;
     }
 }

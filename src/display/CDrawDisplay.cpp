@@ -24,7 +24,8 @@ int Floor(double value) {
     return static_cast<int>(std::floor(value));
 }
 
-Paint PaintFor(int flags, int step) {
+Paint PaintFor(int flags, int screensComposed) {
+    const std::size_t step = screensComposed % DOUBLE_PAL_R.size();
     if (flags & CDrawDisplay::F_KEY) return {.red = 0.2, .green = 0.2, .blue = 0.2};
     if (flags & CDrawDisplay::F_IRON) return {.red = 3, .green = 3, .blue = 3};
     if (flags & CDrawDisplay::F_FREEZE) return {.red = 0.2, .green = 0.8};
@@ -129,7 +130,7 @@ void CDrawDisplay::DrawChr(int picture, int frame, double x, double y, double sc
         x = std::floor(x);
         y = std::floor(y);
     }
-    Paint paint = PaintFor(flags, m_nDispCount & 7);
+    Paint paint = PaintFor(flags, m_nDispCount);
     paint.alpha = alpha / 100;
     GetBitmap().Draw(sheet, from, Placement(from, x, y, factor, flags), paint);
 }

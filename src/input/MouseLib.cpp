@@ -17,6 +17,7 @@ CMouseManage& Mouse() {
 double GetXPos() {
     return Sys().m_nMouseX;
 }
+
 double GetYPos() {
     return Sys().m_nMouseY;
 }
@@ -33,15 +34,19 @@ bool IsDown() {
 bool IsMouseUp() {
     return Mouse().IsMouseUp();
 }
+
 bool IsPush() {
     return Mouse().IsPush();
 }
+
 void EndPush() {
     Mouse().EndPush();
 }
+
 int GetPushXPos() {
     return Mouse().GetPushXPos();
 }
+
 int GetPushYPos() {
     return Mouse().GetPushYPos();
 }
@@ -49,12 +54,15 @@ int GetPushYPos() {
 bool IsClick() {
     return Mouse().IsClick();
 }
+
 void EndClick() {
     Mouse().EndClick();
 }
+
 int GetClickXPos() {
     return Mouse().GetClickXPos();
 }
+
 int GetClickYPos() {
     return Mouse().GetClickYPos();
 }
@@ -62,6 +70,7 @@ int GetClickYPos() {
 CVector2 GetMoveVect() {
     return Mouse().GetMoveVect();
 }
+
 void ClearMoveVect() {
     Mouse().ClearMoveVect();
 }
@@ -78,9 +87,11 @@ void ResetPos() {
 bool IsAdvertise() {
     return Sys().m_bMouseAdvertise || IsAdvertiseArea(GetClickXPos(), GetClickYPos());
 }
+
 bool IsAdvertiseArea(double /*x*/, double y) {
     return y >= Def::GAME_HEIGHT;
 }
+
 bool IsGameArea(double x, double y) {
     return x >= 0 && x < Def::GAME_WIDTH && y >= 0 && y < Def::GAME_HEIGHT;
 }
@@ -88,15 +99,19 @@ bool IsGameArea(double x, double y) {
 bool IsGestureEvent() {
     return Mouse().IsGestureEvent();
 }
+
 void EndGestureEvent() {
     Mouse().EndGestureEvent();
 }
+
 double GetGestureEvent_Scale() {
     return Mouse().GetGestureEvent_Scale();
 }
+
 double GetGestureEvent_OffsX() {
     return Mouse().GetGestureEvent_OffsX();
 }
+
 double GetGestureEvent_OffsY() {
     return Mouse().GetGestureEvent_OffsY();
 }

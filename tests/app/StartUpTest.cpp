@@ -103,6 +103,16 @@ TEST_F(AdBand, OnlyTheWebBannersCentreOpensThePrivacyPage) {
     }
 }
 
+TEST_F(AdBand, ThePageIsLoadedAfreshEveryTenMinutes) {
+    Launch(Def::EXECMODE_IPHONE);
+    CAdView& ads = *Sys().m_AdView;
+    ads.TakeEvents();
+    for (int frame = 1; frame < Def::UPDATE_AD_FRAME; ++frame) ads.Frame();
+    EXPECT_FALSE(ads.GetView()->TakeEvent().has_value());
+    ads.Frame();
+    EXPECT_TRUE(ads.GetView()->TakeEvent().has_value());
+}
+
 TEST_F(AdBand, TheWebViewSendsWebLinksToTheBrowserUntilItIsAbused) {
     Boot(Def::EXECMODE_IPHONE);
     CAdView& ads = *Sys().m_AdView;

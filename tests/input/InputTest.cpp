@@ -64,6 +64,20 @@ TEST_F(Keys, ShortcutsExistOnlyOnTheWebAndTheMacUnderscoreOnlyByOption) {
     EXPECT_EQ(DefLib::IsKeyDownAll(), KeyCodes::KEYCODE_YEN_MAC);
 }
 
+TEST_F(Keys, TheMacOptionLeavesTheBattleKeysInTheirPlaces) {
+    Launch();
+    GameLib::SetConfigFlag(GAME::CFG_MAC_KEY);
+    for (const auto& [place, heard] : {std::pair{KeyCodes::KEYCODE_AT, KeyCodes::KEYCODE_AT_MAC},
+                                       {KeyCodes::KEYCODE_SCOLON, KeyCodes::KEYCODE_SCOLON_MAC},
+                                       {KeyCodes::KEYCODE_COLON, KeyCodes::KEYCODE_COLON_MAC},
+                                       {KeyCodes::KEYCODE_YEN, KeyCodes::KEYCODE_YEN_MAC}}) {
+        game->KeyDown(place);
+        EXPECT_EQ(DefLib::IsKeyDownAll(), heard);
+        game->KeyUp(place);
+        EXPECT_FALSE(DefLib::IsKeyDowned(heard));
+    }
+}
+
 TEST_F(Pointer, APressIsAClickUntilItHasMovedTwentyFourPixels) {
     for (const auto& [distance, click] : {std::pair{23, true}, {24, false}}) {
         Launch();
