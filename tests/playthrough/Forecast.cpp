@@ -265,8 +265,13 @@ bool Reading::Fight(int command) {
             break;
         case Cmd::POTM:
         case Cmd::EPOTM: Guard(Operand(1), 2, {Stat::Tsubomi}); break;
-        // The heroine, who never leaves the grid, is always taken in by the statue.
-        case Cmd::LIBERTY: Set(GAME::FLAG_ERROR); break;
+        case Cmd::LIBERTY:
+            Set(GAME::FLAG_ERROR);
+            if (Flag(Operand(1))) AddBattle({Stat::GoddessStatue});
+            break;
+        case Cmd::LIBEND:
+            if (!Flag(GAME::FLAG_ERROR)) Set(Operand(0));
+            break;
         case Cmd::MELON: Set(GAME::FLAG_ERROR, PlayerLib::GetPartyAbiPower(AbiTable::K_MELN) == 0); break;
         default: return false;
     }

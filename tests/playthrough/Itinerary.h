@@ -12,7 +12,7 @@ struct Place {
     static constexpr int NO_GOAL = -1;
 
     std::string_view name;
-    Milestone toward;
+    Milestone toward;  // a run to an earlier one leaves the place out
     int goal;  // the flag that must be set before going on
     std::vector<int> points;
     std::vector<int> maps;

@@ -113,12 +113,12 @@ void WorkStatusWindow(Session& game, const Foes& foes) {
     BackToField(game, *Sys().m_winStatus);
 }
 
-void Arrange(Session& game) {
+void Arrange(Session& game, const Foes& foes) {
     constexpr int ABOVE_FEET = 20;
     OpenMenu(game, CWin_MainMenu::BTN_STATUS, Scene::MODE_STATUS);
     game.ChooseRow(*Sys().m_winSelect, ROW_ARRANGE);
     AwaitMode(game, Scene::MODE_STATUS_ARRANGE);
-    while (const auto move = NextPosition()) {
+    while (const auto move = NextPosition(foes)) {
         for (const int position : {move->member->m_nBtlPos, move->what}) {
             game.Tap(BattleLib::GetBattleXPos(position), BattleLib::GetBattleYPos(position) - ABOVE_FEET);
         }
@@ -132,7 +132,7 @@ void Arrange(Session& game) {
 void TendParty(Session& game, const Foes& foes) {
     while (NextApBag()) UseOnMembers(game, Sys().m_winGetAP, NextApBag);
     if (NextJewel() || NextLesson() || NextToWear(foes)) WorkStatusWindow(game, foes);
-    if (NextPosition()) Arrange(game);
+    if (NextPosition(foes)) Arrange(game, foes);
 }
 
 void Eat(Session& game, double below) {

@@ -152,8 +152,14 @@ std::optional<Care> NextApBag() {
     return {};
 }
 
-std::optional<Care> NextPosition() {
+std::optional<Care> NextPosition(const Foes& foes) {
     std::vector<const CPObj_Mons*> fighters = Fighters();
+    // The false goddess only shows herself while the heroine, who admires her, is off the grid.
+    if (foes == Foes{Stat::GoddessStatue}) {
+        const CPObj_Mons* heroine = &PlayerLib::GetMons(GAME::MONSNO_PLAYER);
+        if (!BattleLib::IsReservedPos(heroine->m_nBtlPos)) return Care{heroine, GAME::BTLPOS_ARRANGE};
+        return {};
+    }
     SortBy(fighters, FRONT_TO_BACK);
     // A newcomer starts at level 1, and needs cover until they have caught up.
     const int level = PlayerLib::GetSaveData().GetLevel();
@@ -168,7 +174,8 @@ std::optional<Care> NextMeal(double below) {
     for (const CPObj_Mons* member : Fighters()) {
         if (ShareOfHP(*member) >= below || member->GetBtlPrmNo() == Stat::Cake) continue;
         const int missing = member->GetMaxHP() - member->GetHP();
-        const auto misfit = [=](int item) { return std::abs(ItemTable::Get(item).hp - missing); };
+        // The last of its kind is eaten last: someone may ask for one.
+        const auto misfit = [=](int item) { return std::pair(ItemLib::GetCount(item) == 1, std::abs(ItemTable::Get(item).hp - missing)); };
         std::optional<int> best;
         for (int item = 0; item < GAME::MAX_ITEM; ++item) {
             if (ItemTable::Get(item).use != GAME::ITEMUSE_HEAL || ItemLib::GetCount(item) == 0) continue;

@@ -35,7 +35,7 @@ std::optional<Care> NextToWear(const Foes& foes);
 std::optional<Care> NextJewel();
 std::optional<Care> NextLesson();
 std::optional<Care> NextApBag();
-std::optional<Care> NextPosition();
+std::optional<Care> NextPosition(const Foes& foes);
 // For a fighter below this share of their hit points.
 std::optional<Care> NextMeal(double below);
 

@@ -61,13 +61,15 @@ void Player::Play() {
     for (auto done = places.begin(); done != place; ++done) m_MapsEntered.insert(done->maps.begin(), done->maps.end());
 
     PrintHeading();
-    for (int visited = 0; place != places.end() && place->toward <= m_Options.until; ++place) {
+    for (int visited = 0; place != places.end(); ++place) {
+if (place->toward > m_Options.until) continue;
         Visit(*place);
         if (++visited == m_Options.places) return PrintDeeds(m_Deeds, m_Game.Now());
     }
     Reopen();
     Settle();
     CheckCompleteness();
+    if (m_Options.until == Milestone::All) PrintTreasureLeft();
     PrintDeeds(m_Deeds, m_Game.Now());
 }
 
@@ -81,6 +83,7 @@ void Player::Visit(const Place& place) {
     }
     while (DoErrand()) {
     }
+    if (place.goal == EventFlag::STAFFROLL && m_Deeds.endings == 0) throw Failure("the credits did not lead to the title");
     m_Tally.time = m_Game.Now() - start;
     m_Tally.gear = ShareUpToDate(m_Deeds.goodsSeen);
     PrintPlace(place.name, m_Tally);

@@ -8,10 +8,11 @@
 #include <bitset>
 #include <deque>
 #include <map>
-#include <random>
+
 #include <set>
 
 #include "base/GAME.h"
+#include "platform/Random.h"
 #include "playthrough/Courage.h"
 #include "playthrough/Itinerary.h"
 #include "playthrough/Planner.h"
@@ -26,7 +27,8 @@ public:
         std::uint64_t seed = 1;
         Milestone until = Milestone::All;
         int places = INT_MAX;  // stops after this many
-        bool verbose = false;
+        int reopenSeconds = 720;  // on average
+ bool verbose = false;
         // Called on leaving each place.
         std::function<void(const Place&)> onLeaving;
     };
@@ -74,7 +76,7 @@ private:
 
     Session& m_Game;
     const Options m_Options;
-    std::mt19937_64 m_Dice;
+    platform::Random m_Dice;
     Deeds m_Deeds;
     Courage m_Courage;
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "actor/CBChrWork.h"
 #include "app/CScenaManage.h"
@@ -32,7 +33,7 @@ constexpr int MINUTE = 60 * Def::SYSTEM_FRAME;
 constexpr int READING_TIME = Def::SYSTEM_FRAME / 2;
 constexpr int STALEMATE = MINUTE;
 constexpr int STUCK = 45 * MINUTE;
-constexpr int MEAN_REOPENING = 12 * MINUTE;
+
 constexpr int START_XPOS = 200;  // the title's first item
 constexpr int START_YPOS = 170;
 
@@ -44,9 +45,14 @@ bool IsPlaying() {
     return Sys().m_Scena->GetID() == Def::SCENA_MAINMENU;
 }
 
+// The credits, and the way from them to the title, are seen through.
+bool IsEnding() {
+    return Event().IsStaffRoll() || GameLib::GetSysFlag(Def::SYS_REQ_TITLE);
+}
+
 bool IsFree() {
     return IsPlaying() && Sys().m_Scena_MainMenu->GetMode() == Scene::MODE_FIELD && !Sys().m_bDeadField &&
-           Sys().m_nWalkCount == 0 && !GameLib::GetSysFlag(Def::SYS_REQ_TITLE);
+           Sys().m_nWalkCount == 0 && !IsEnding();
 }
 
 const CWin_SaveData* FirstSlot() {
@@ -75,7 +81,7 @@ void Player::Settle() {
     for (;;) {
         if (m_Game.Now() - m_nLastProgress > STUCK) throw Failure("made no progress");
         if (IsPlaying()) m_MapsEntered.insert(PlayerLib::GetMap());
-        if (IsPlaying() && m_Game.Now() >= m_nNextReopening && !Event().IsStaffRoll()) Reopen();
+        if (IsPlaying() && m_Game.Now() >= m_nNextReopening && !IsEnding()) Reopen();
         if (IsFree()) break;
         Attend();
     }
@@ -124,7 +130,9 @@ void Player::ContinueFromTitle() {
         throw Failure("the slot had to be read from its backup");
     m_Game.Push(slot, slot.GetButton(CWin_SaveData::BTN_START) ? CWin_SaveData::BTN_START : CWin_SaveData::BTN_NEW);
     m_Game.Await(IsPlaying, "play to begin");
-    m_nNextReopening = m_Game.Now() + MEAN_REOPENING / 2 + static_cast<int>(m_Dice() % MEAN_REOPENING);
+    // Any moment is as likely as any other, so even the longest scene gets played out some time.
+    const double wait = -std::log1p(-m_Dice.Next()) * m_Options.reopenSeconds;
+    m_nNextReopening = m_Game.Now() + std::llround(wait * Def::SYSTEM_FRAME);
 }
 
 void Player::Attend() {
@@ -230,7 +238,7 @@ void Player::EndBattle() {
         if (won && !PlayerLib::IsWorldMap()) m_HuntingGround = Here();
         return;
     }
-    m_FoesAhead.clear();
+    
     m_bRested = false;
     m_Picks.resize(won ? m_Picks.size() : 0);
     m_Tries.erase({m_Site.map, m_Site.index});

@@ -75,6 +75,7 @@ void Player::Follow(std::span<const Move> route) {
         if (move.painful && !painful) AwaitOpening(m_Game, route);
         painful = move.painful;
         Make(route);
+        if (move.outcome && !move.outcome->battles.empty()) m_FoesAhead.clear();
         if (move.type != Move::STEP || !IsOnField() || Here() != move.toward || IsRockRolling()) break;
         if (!painful && Health() < WEARY && health >= WEARY) break;
     }

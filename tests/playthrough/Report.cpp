@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "base/Def.h"
 #include "base/GAME.h"
 #include "data/CBtlPrm.h"
+#include "data/Kind.h"
+#include "data/WorldData.h"
 #include "platform/Codec.h"
 #include "player/PlayerLib.h"
 
@@ -44,6 +48,18 @@ void PrintPlace(std::string_view name, const Tally& tally) {
                boss ? fmt::format("{} s", tally.bossTime / Def::SYSTEM_FRAME) : "",
                boss ? fmt::format("{:.0f}%", 100 * tally.bossLife) : "");
     std::fflush(stdout);
+}
+
+void PrintTreasureLeft() {
+    std::string left;
+    for (int map = 0; map < WorldData::MAP_COUNT; ++map) {
+        for (const WorldData::Row& row : WorldData::Maps()[map].rows) {
+            constexpr std::array TREASURE = {Kind::TRE, Kind::TREM, Kind::BOX, Kind::MAG1, Kind::MAG2};
+            if (std::ranges::count(TREASURE, row.kind) == 0 || !IsLastingFlag(row.gate)) continue;
+            if (!PlayerLib::GetFlag(row.gate)) left += fmt::format(" {}/{}", map, row.event);
+        }
+    }
+    fmt::print("Treasure left:{}\n", left.empty() ? " none" : left);
 }
 
 void PrintDeeds(const Deeds& deeds, long long frames) {

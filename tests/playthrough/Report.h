@@ -40,5 +40,7 @@ void PrintHeading();
 // With the party's level and gold as they are now.
 void PrintPlace(std::string_view name, const Tally& tally);
 void PrintDeeds(const Deeds& deeds, long long frames);
+// The chests still shut and the jewels still lying, by map and event.
+void PrintTreasureLeft();
 
 }  // namespace playthrough

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         options.add_option("--save-dir", saveDir, "Folder of the saves; a game in its first slot is continued");
     options.add_option("--keep", keepDir, "Folder that gets a copy of the saves after each place")
         ->excludes(saveOption);
+    options.add_option("--reopen", play.reopenSeconds, "Mean seconds of game time between closings (default: 720)")->check(CLI::PositiveNumber);
     options.add_flag("--blind", blind, "Do not draw the field and the battles: the same run, several times faster");
     options.add_flag("--verbose", play.verbose, "Print every errand and battle");
     if (const auto status = CommandLine::Parse(options, argc, argv)) return *status;
