@@ -68,8 +68,12 @@ def enemies(words):
         if kind not in tables.fighters():
             raise Fault(f"{name} has no battle stats and cannot be fought")
     kinds = {kind for _, kind, _ in group}
-    if names.lookup("kind", "MagicMirror") in kinds and kinds & tables.summoners():
+    if names.lookup("kind", "MagicMirror") in kinds and kinds & tables.summoners().keys():
         raise Fault("the mirror, which revives, must not fight beside a monster that summons")
+    for name, kind, _ in group:
+        needed = tables.summoners().get(kind, ())
+        if any(cell in needed for cell in cells):
+            raise Fault(f"{name} summons to the cells {', '.join(map(str, needed))}: leave them free")
     return [(kind, cell) for _, kind, cell in group]
 
 

@@ -29,6 +29,15 @@ class Point(NamedTuple):
     paths: tuple  # (neighbour, the flag that opens the way to it)
 
 
+# Where each summoning attack puts its monsters when it has the choice (src/battle/action/Special.cpp).
+_SUMMON_CELLS = {
+    "CALL_GUARDS": (10, 15, 16),
+    "CALL_ROCKS": (10, 11, 12, 16, 17, 18),
+    "CALL_IMPS": (12, 18),
+    "CALL_ANCIENTS": (10, 11, 12, 13, 15, 16, 17, 18),
+}
+
+
 def read(path):
     return (names.SOURCES / path).read_text(encoding="utf-8")
 
@@ -80,7 +89,9 @@ def fighters():
 
 @functools.cache
 def summoners():
-    return _kinds_with("Attack::CALL_")
+    """{sprite kind: the cells that it summons to}"""
+    scripts = {kind: re.search(r"Attack::(CALL_\w+)", row) for kind, row in _kind_rows().items()}
+    return {kind: _SUMMON_CELLS[script[1]] for kind, script in scripts.items() if script}
 
 
 @functools.cache

@@ -179,6 +179,7 @@ class Faults(unittest.TestCase):
             (["OPEN", "choice", *(f"  {n}" for n in range(5))], 9, "covers the message window"),
             (["BOSSEND here L0 Puyo@14", "give APPLE"], 8, "would skip what follows"),
             (["battle MagicMirror@13 CavernKing@14"], 8, "monster that summons"),
+            (["battle MonkeyBall@14 Puyo@16"], 8, "summons to the cells 10, 15, 16"),
             (["menu", "  あ: WAIT 1"], 9, "no path leads from here to an end"),
             (["DELPTY Varuna"], 8, "only a guest"),
             (["RETPOS2 NORMAL 1 6 6"], 8, "not free floor"),
