@@ -54,7 +54,8 @@ void CWin_Ability::FrameScroll() {
 namespace WinLib {
 
 void OpenAbility() {
-    WindowRules::MakeModal(WindowRules::Restart(Sys().m_winAbility, *GetStatusWork()));
+    const CPObj_Mons* member = GetStatusWork();
+    if (member) WindowRules::MakeModal(WindowRules::Restart(Sys().m_winAbility, *member));
 }
 
 bool IsCloseAbility() {

@@ -23,7 +23,8 @@ constexpr std::array LIST_BASE = {
 }  // namespace
 
 void CWin_Arrange::Open() {
-    m_bReqClose = m_bReqHelp = false;
+    m_bReqClose = false;
+    m_nResult = PUSHBUTTON_NONE;
     DefaultOpenPixel(WINDOW_XPOS, WINDOW_YPOS, WINDOW_WIDTH, WINDOW_HEIGHT, MODE_LT, F_NOCHG_COLOR | F_ENDCLICK);
     CreateText(TEXT_COUNT, ALIGN_LEFT);
     for (int line = 0; line < TEXT_COUNT; ++line) SetFontSize(line, SMALL_FONT_SIZE);
@@ -38,7 +39,7 @@ void CWin_Arrange::Frame() {
     if (IsCancel(BTN_CLOSE)) {
         m_bReqClose = true;
     } else if (TakePushButton() == BTN_HELP) {
-        m_bReqHelp = true;
+        m_nResult = BTN_HELP;
     }
 }
 
@@ -65,7 +66,7 @@ bool IsCloseArrange() {
 }
 
 bool IsHelpArrange() {
-    return Sys().m_winArrange && Sys().m_winArrange->IsReqHelp();
+    return Sys().m_winArrange && Sys().m_winArrange->GetResult() == CWin_Arrange::BTN_HELP;
 }
 
 void PauseArrange(bool pause) {

@@ -13,9 +13,10 @@ public:
     void Open();
     void Frame() override;
 
-    // Each request is handed out once.
+    // Once for each request.
     bool IsReqClose() { return std::exchange(m_bReqClose, false); }
-    bool IsReqHelp() { return std::exchange(m_bReqHelp, false); }
+    // BTN_HELP, once; else -1.
+    int GetResult() { return std::exchange(m_nResult, PUSHBUTTON_NONE); }
 
     // The help picture, over the whole screen.
     void OpenHelp();
@@ -23,5 +24,5 @@ public:
 
 private:
     bool m_bReqClose = false;
-    bool m_bReqHelp = false;
+    int m_nResult = PUSHBUTTON_NONE;
 };

@@ -29,12 +29,17 @@ constexpr std::array<Prize, 5> PRICE_TABLE = {{
     {35, Item::DRAGON_KING_EYE},
 }};
 
+// clang-format off
 constexpr std::array LIST_BASE = {
-    Layout::Text(CWin_Combo::TEXT_COMBO, u"", 0, 0),          Layout::Text(CWin_Combo::TEXT_RECORD, u"", 1, 2),
-    Layout::Text(CWin_Combo::TEXT_ITEM_START, u"", 1, 4),     Layout::Text(CWin_Combo::TEXT_ITEM_START + 1, u"", 9, 4),
-    Layout::Text(CWin_Combo::TEXT_ITEM_START + 2, u"", 1, 5), Layout::Text(CWin_Combo::TEXT_ITEM_START + 3, u"", 9, 5),
-    Layout::Text(CWin_Combo::TEXT_ITEM_START + 4, u"", 1, 6),
+    Layout::Text(CWin_Combo::TEXT_COMBO,          {}, 0, 0),
+    Layout::Text(CWin_Combo::TEXT_RECORD,         {}, 1, 2),
+    Layout::Text(CWin_Combo::TEXT_ITEM_START,     {}, 1, 4),
+    Layout::Text(CWin_Combo::TEXT_ITEM_START + 1, {}, 9, 4),
+    Layout::Text(CWin_Combo::TEXT_ITEM_START + 2, {}, 1, 5),
+    Layout::Text(CWin_Combo::TEXT_ITEM_START + 3, {}, 9, 5),
+    Layout::Text(CWin_Combo::TEXT_ITEM_START + 4, {}, 1, 6),
 };
+// clang-format on
 
 std::u16string FullWidth(int number) {
     return StrLib::Zenkaku(StrLib::Number(number));
@@ -42,11 +47,14 @@ std::u16string FullWidth(int number) {
 
 }  // namespace
 
-void CWin_Combo::Open() {
+void CWin_Combo::OpenWindow() {
     DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, WIN_WIDTH, WIN_HEIGHT, MODE_CENTER);
     CreateText(TEXT_COUNT, ALIGN_LEFT);
     SetArrange(LIST_BASE);
+    CreateList();
+}
 
+void CWin_Combo::CreateList() {
     const int best = Sys().m_nMaxCombo;
     SetText(TEXT_COMBO, StrLib::Concat(UTF8::COMBO_COUNT, FullWidth(best)));
     if (const int record = PlayerLib::GetPrm(GAME::SAVEPRM_COMBO); best > record) SetRecord(best, record);

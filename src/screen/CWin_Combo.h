@@ -7,8 +7,9 @@ class CWin_Combo : public CWin_Base {
 public:
     enum Line { TEXT_COMBO, TEXT_RECORD, TEXT_ITEM_START, TEXT_COUNT = TEXT_ITEM_START + 5 };
 
-    void Open();
+    void OpenWindow();
 
 private:
+    void CreateList();
     void SetRecord(int best, int oldRecord);
 };

@@ -6,6 +6,13 @@
 #include "screen/WinLib.h"
 #include "screen/WindowRules.h"
 
+namespace {
+
+constexpr int WIN_WIDTH = 740;
+constexpr int WIN_HEIGHT = 380;
+
+}  // namespace
+
 void CWin_Control::Open() {
     static constexpr Layout LIST_BASE[] = {
         Layout::TextD(0, u"OK", 200, 200),
@@ -14,7 +21,7 @@ void CWin_Control::Open() {
         Layout::Button(BTN_PREV, CChrPrm::PRM_BTN_LEFT, 2, 280),
         Layout::Button(BTN_NEXT, CChrPrm::PRM_BTN_RIGHT, 638, 280),
     };
-    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, 740, 380, MODE_CENTER, F_NOCHG_COLOR);
+    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, WIN_WIDTH, WIN_HEIGHT, MODE_CENTER, F_NOCHG_COLOR);
     InitButton(MAX_BTN);
     CreateText(1, ALIGN_LEFT);
     SetArrange(LIST_BASE);

@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr int WIN_WIDTH = 700;
+constexpr int WIN_HEIGHT = 400;
+
 // Three lines each: the heading, and indented below it a name and an address.
 struct Section {
     CWin_Credit::Button button;
@@ -36,6 +39,11 @@ constexpr std::array<Section, 5> SECTIONS = {{
 // clang-format on
 
 constexpr int SECTION_LINES = 3;
+constexpr int HEADING_FONT_SIZE = 24;
+constexpr int NAME_FONT_SIZE = 18;
+constexpr int ADDRESS_FONT_SIZE = 14;
+constexpr int NAME_DROP = 25;  // below the heading
+constexpr int ADDRESS_DROP = 45;
 
 // Empty for those of the game's own pages that are not set.
 std::u16string AddressOf(int button) {
@@ -54,7 +62,7 @@ std::u16string AddressOf(int button) {
 
 void CWin_Credit::OpenWindow() {
     MouseLib::ResetPos();  // the tap that chose the credits must not land on a link
-    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, 700, 400, MODE_CENTER, F_CLOSE_BTN);
+    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, WIN_WIDTH, WIN_HEIGHT, MODE_CENTER, F_CLOSE_BTN);
     InitButton(BTN_COUNT);
     CreateText(static_cast<int>(SECTIONS.size()) * SECTION_LINES, ALIGN_LEFT);
 
@@ -71,9 +79,9 @@ void CWin_Credit::OpenWindow() {
         } else if (section.button == BTN_CREDIT) {
             address = UTF8::CR_NO_PRIVACY_PAGE;
         }
-        write(section.heading, section.x, section.y, 24);
-        write(section.name, section.x + section.indent, section.y + 25, 18);
-        write(address, section.x + section.indent, section.y + 45, 14);
+        write(section.heading, section.x, section.y, HEADING_FONT_SIZE);
+        write(section.name, section.x + section.indent, section.y + NAME_DROP, NAME_FONT_SIZE);
+        write(address, section.x + section.indent, section.y + ADDRESS_DROP, ADDRESS_FONT_SIZE);
     }
     CreateCloseButton(BTN_CLOSE);
 }

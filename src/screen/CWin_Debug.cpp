@@ -4,8 +4,17 @@
 #include "screen/WinLib.h"
 #include "screen/WindowRules.h"
 
+namespace {
+
+constexpr int WIN_XPOS = 8;
+constexpr int WIN_YPOS = 8;
+constexpr int WIN_WIDTH = 800;
+constexpr int WIN_HEIGHT = 400;
+
+}  // namespace
+
 void CWin_Debug::Open() {
-    DefaultOpenPixel(8, 8, 800, 400, MODE_LT, F_NO_FRAME | F_NOCHG_COLOR);
+    DefaultOpenPixel(WIN_XPOS, WIN_YPOS, WIN_WIDTH, WIN_HEIGHT, MODE_LT, F_NO_FRAME | F_NOCHG_COLOR);
     CreateText(Def::DEBUG_TEXT_COUNT, ALIGN_LEFT);
 }
 

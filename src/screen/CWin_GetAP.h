@@ -4,6 +4,9 @@
 #include "screen/CWin_UseOnMember.h"
 
 class CWin_GetAP : public CWin_UseOnMember {
+public:
+    bool GetAP(int place) { return UseAt(place); }
+
 private:
     int GetHelpFontSize() const override { return FONT_SIZE; }
     std::u16string FormatCount(int held) const override;

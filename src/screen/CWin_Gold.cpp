@@ -11,6 +11,11 @@
 
 namespace {
 
+constexpr int WIN_XPOS = 512;
+constexpr int WIN_YPOS = 12;
+constexpr int WIN_WIDTH = 276;
+constexpr int WIN_HEIGHT = 54;
+
 struct Counter {
     CWin_Gold::DispMode mode;
     std::u16string_view label;
@@ -52,7 +57,7 @@ CWin_Gold::DispMode MaterialMode(int item) {
 
 void CWin_Gold::Open(DispMode mode) {
     m_nDispMode = mode;
-    DefaultOpenPixel(512, 12, 276, 54, MODE_LT, F_ALWAYS_CTRL);
+    DefaultOpenPixel(WIN_XPOS, WIN_YPOS, WIN_WIDTH, WIN_HEIGHT, MODE_LT, F_ALWAYS_CTRL);
     CreateText(1, ALIGN_LEFT);
 }
 

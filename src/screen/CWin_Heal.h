@@ -4,6 +4,9 @@
 #include "screen/CWin_UseOnMember.h"
 
 class CWin_Heal : public CWin_UseOnMember {
+public:
+    bool Heal(int place) { return UseAt(place); }
+
 private:
     int GetHelpFontSize() const override { return SMALL_FONT_SIZE; }
     std::u16string FormatCount(int held) const override;

@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr int WIN_WIDTH = 740;
+constexpr int WIN_HEIGHT = 390;
+
 constexpr Layout LIST_BASE[] = {
     Layout::Button(CWin_Help::BTN_BODY, CChrPrm::PRM_HELP_BODY, 0, 0),
     Layout::Button(CWin_Help::BTN_CLOSE, CChrPrm::PRM_BTN_CLOSE, 300, 285),
@@ -35,7 +38,7 @@ int CWin_Help::GetMaxPage() {
 void CWin_Help::Open(int page, bool paging) {
     m_bPage = paging;
     SetLineHeight(SMALL_FONT_SIZE);
-    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, 740, 390, MODE_CENTER, F_NOCHG_COLOR);
+    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, WIN_WIDTH, WIN_HEIGHT, MODE_CENTER, F_NOCHG_COLOR);
     InitButton(MAX_BTN);
     SetArrange(LIST_BASE);
     if (paging) SetArrange(LIST_PAGING);

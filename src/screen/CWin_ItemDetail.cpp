@@ -19,7 +19,8 @@ constexpr int WINDOW_WCOUNT = 20;
 constexpr int WINDOW_HCOUNT = 7;
 constexpr int EQUIP_WIDTH = 672;
 constexpr int EQUIP_HEIGHT = 80;
-constexpr int CNTBMP_WIDTH = 120;
+constexpr int DIGIT_WIDTH = 60;
+constexpr int CNTBMP_WIDTH = 2 * DIGIT_WIDTH;
 constexpr int CNTBMP_HEIGHT = 64;
 
 }  // namespace
@@ -91,6 +92,5 @@ void CWin_ItemDetail::DrawCounter() {
     if (!counter) return;
     counter->ClearBitmap();
     GameLib::WriteImageNS(*counter, Def::IMG_BIG_NUMBER, m_nItemCount / 10, 0, 0, CDrawDisplay::F_TOPLEFT);
-    GameLib::WriteImageNS(*counter, Def::IMG_BIG_NUMBER, m_nItemCount % 10, CNTBMP_WIDTH / 2, 0,
-                          CDrawDisplay::F_TOPLEFT);
+    GameLib::WriteImageNS(*counter, Def::IMG_BIG_NUMBER, m_nItemCount % 10, DIGIT_WIDTH, 0, CDrawDisplay::F_TOPLEFT);
 }

@@ -6,6 +6,15 @@
 #include "screen/WinLib.h"
 #include "screen/WindowRules.h"
 
+namespace {
+
+constexpr int WIN_XPOS = 676;
+constexpr int WIN_YPOS = 12;
+constexpr int WIN_WIDTH = 112;
+constexpr int WIN_HEIGHT = 384;
+
+}  // namespace
+
 void CWin_ItemMenu::Open() {
     static constexpr Layout LIST_BASE[] = {
         Layout::Button(BTN_USE, CChrPrm::PRM_BTN_ITEM, 6, 6),
@@ -14,7 +23,7 @@ void CWin_ItemMenu::Open() {
         Layout::Button(BTN_IMPORTANT, CChrPrm::PRM_BTN_CROWN, 6, 279),
     };
     m_nResult = PUSHBUTTON_NONE;
-    DefaultOpenPixel(676, 12, 112, 384, MODE_LT, F_NOCHG_COLOR);
+    DefaultOpenPixel(WIN_XPOS, WIN_YPOS, WIN_WIDTH, WIN_HEIGHT, MODE_LT, F_NOCHG_COLOR);
     InitButton(MAX_BTN);
     SetArrange(LIST_BASE);
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int WINDOW_WCOUNT = 20;
 
-enum Text { TEXT_NAME, TEXT_HELP, TEXT_LIMIT, TEXT_AP, TEXT_OK, TEXT_NG, TEXT_IF1, TEXT_IF2, TEXT_COUNT };
+enum TextLine { TEXT_NAME, TEXT_HELP, TEXT_LIMIT, TEXT_AP, TEXT_OK, TEXT_NG, TEXT_IF1, TEXT_IF2, TEXT_COUNT };
 
 // clang-format off
 constexpr std::array LIST_BASE = {

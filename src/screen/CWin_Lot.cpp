@@ -18,7 +18,7 @@ constexpr int WINDOW_WCOUNT = 18;
 constexpr int WINDOW_HCOUNT = 8;
 constexpr int RANKS = static_cast<int>(ItemTable::LOT_ITEM.size());
 
-enum Text { TEXT_OK, TEXT_ITEM_COUNT, TEXT_LIST_START, TEXT_COUNT = TEXT_LIST_START + RANKS };
+enum TextLine { TEXT_OK, TEXT_ITEM_COUNT, TEXT_LIST_START, TEXT_COUNT = TEXT_LIST_START + RANKS };
 
 constexpr int LIST_XPOS = 286;
 constexpr int LIST_YPOS = 56;

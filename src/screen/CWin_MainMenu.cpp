@@ -143,12 +143,8 @@ void OpenMainMenu() {
 }
 
 void ShowMainMenu(bool show) {
-    CWin_MainMenu& menu = WindowRules::Made(Sys().m_winMenu);
-    if (!menu.IsOpen()) {
-        menu.OpenWindow();
-        Sys().EntryWindow(menu);
-    }
-    menu.ShowMenu(show);
+    WindowRules::OpenIfClosed(Sys().m_winMenu);
+    Sys().m_winMenu->ShowMenu(show);
 }
 
 void CloseMainMenu() {

@@ -32,7 +32,7 @@ int Percent(int amount, int percent) {
 
 }  // namespace
 
-void CWin_Result::Open() {
+void CWin_Result::OpenWindow() {
     DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, WIN_WIDTH, WIN_HEIGHT, MODE_CENTER);
     CreateText(TEXT_COUNT, ALIGN_LEFT);
     InitButton(BTN_COUNT);

@@ -18,7 +18,7 @@ public:
     };
     enum Button { BTN_TITLE, BTN_LIST_START, BTN_COUNT = BTN_LIST_START + MAX_MEMBERS };
 
-    void Open();
+    void OpenWindow();
 
 private:
     void CreateList();

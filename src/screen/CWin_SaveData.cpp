@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr int WIN_WIDTH = Def::GAME_WIDTH - 200;
+constexpr int WIN_HEIGHT = 110;
+
 using Panel = CWin_SaveData;
 
 constexpr Layout LIST_CONTINUE[] = {
@@ -27,7 +30,7 @@ constexpr int ICON_SIZE = 80;
 }  // namespace
 
 void CWin_SaveData::OpenWindow(const CUserData& slot, int x, int y) {
-    DefaultOpenPixel(x, y, Def::GAME_WIDTH - 200, 110, MODE_LT);
+    DefaultOpenPixel(x, y, WIN_WIDTH, WIN_HEIGHT, MODE_LT);
     CreateText(TEXT_COUNT, ALIGN_LEFT);
     ReleaseButton();
     InitButton(BTN_COUNT);

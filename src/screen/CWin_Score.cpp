@@ -16,12 +16,15 @@ constexpr int COUNT_PLACES = 6;
 
 }  // namespace
 
-void CWin_Score::Open() {
+void CWin_Score::OpenWindow() {
     DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, WIN_WIDTH, WIN_HEIGHT, MODE_CENTER);
     CreateText(TEXT_COUNT, ALIGN_LEFT);
     SetFontSize(TEXT_TITLE, TITLE_FONT_SIZE);
     SetArrange(std::array{Layout::Text(TEXT_TITLE, UTF8::SCORE_TITLE, 0, 0)});
+    CreateList();
+}
 
+void CWin_Score::CreateList() {
     SetRow(TEXT_TIME1, UTF8::SCORE_TIME1, StrLib::CreateTime(PlayerLib::GetPrm(GAME::SAVEPRM_CLEAR_TIME1)));
     SetRow(TEXT_TIME2, UTF8::SCORE_TIME2, StrLib::CreateTime(PlayerLib::GetPrm(GAME::SAVEPRM_CLEAR_TIME2)));
     SetRow(TEXT_BATTLE, UTF8::SCORE_BATTLE, StrLib::NumberSpaceZ(PlayerLib::GetBattleCount(), COUNT_PLACES));

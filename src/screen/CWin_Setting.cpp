@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int WIN_WIDTH = 740;
+constexpr int WIN_HEIGHT = 380;
+
 enum TextLine {
     TEXT_WIN_TITLE,
     TEXT_WIN_ALPHA,
@@ -58,7 +61,7 @@ void SetOption(int option, bool on) {
 void CWin_Setting::Open() {
     m_bUpdate = false;
     m_nResult = RES_NONE;
-    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, 740, 380, MODE_CENTER, F_NOCHG_COLOR);
+    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH, WIN_WIDTH, WIN_HEIGHT, MODE_CENTER, F_NOCHG_COLOR);
     InitButton(MAX_BTN);
     CreateText(TEXT_COUNT, ALIGN_LEFT);
     SetFontSize(TEXT_WIN_HELP, SMALL_FONT_SIZE);

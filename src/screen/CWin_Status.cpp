@@ -33,7 +33,7 @@ constexpr int ABI_LIST_COUNT = 14;
 constexpr int MAX_DISP_ABILITY = 14;
 constexpr int BLINK_PERIOD = 16;
 
-enum Text {
+enum TextLine {
     TEXT_NAME,
     TEXT_LV,
     TEXT_ACTION,

@@ -14,10 +14,7 @@ namespace WinLib {
 
 void OpenSlipHelp(int x, int y, int cells, int lines) {
     Sys().m_bTwitterButton = true;
-    CWin_SysHelp& slip = WindowRules::Made(Sys().m_winSlipHelp);
-    if (slip.IsOpen()) return;
-    slip.OpenWindow(x, y, cells, lines);
-    Sys().EntryWindow(slip);
+    WindowRules::OpenIfClosed(Sys().m_winSlipHelp, x, y, cells, lines);
 }
 
 void SetSlipHelpText(int line, std::u16string_view text) {

@@ -5,8 +5,17 @@
 #include "screen/WinLib.h"
 #include "screen/WindowRules.h"
 
+namespace {
+
+constexpr int WIN_XPOS = 512;
+constexpr int WIN_YPOS = 300;
+constexpr int WIN_WIDTH = 276;
+constexpr int WIN_HEIGHT = 54;
+
+}  // namespace
+
 void CWin_Time::Open() {
-    DefaultOpenPixel(512, 300, 276, 54, MODE_LT, F_ALWAYS_CTRL);
+    DefaultOpenPixel(WIN_XPOS, WIN_YPOS, WIN_WIDTH, WIN_HEIGHT, MODE_LT, F_ALWAYS_CTRL);
     CreateText(1, ALIGN_LEFT);
 }
 

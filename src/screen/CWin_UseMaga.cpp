@@ -15,7 +15,7 @@ namespace {
 
 constexpr int WINDOW_WCOUNT = 14;
 
-enum Text { TEXT_TITLE, TEXT_ABI1, TEXT_ABI2, TEXT_ABI3, TEXT_OK, TEXT_COUNT };
+enum TextLine { TEXT_TITLE, TEXT_ABI1, TEXT_ABI2, TEXT_ABI3, TEXT_OK, TEXT_COUNT };
 
 // clang-format off
 constexpr std::array LIST_BASE = {

@@ -18,7 +18,7 @@ constexpr int WIN_HEIGHT = 390;
 constexpr int PLACES = CWin_UseOnMember::BTN_COUNT - CWin_UseOnMember::BTN_LIST_START;
 static_assert(PLACES == GAME::MAX_SAVE_MONS);
 
-enum Text {
+enum TextLine {
     TEXT_ITEM,
     TEXT_HELP,
     TEXT_VALUE_START,
@@ -79,14 +79,13 @@ void CWin_UseOnMember::UpdateItemCount() {
 
 void CWin_UseOnMember::SetButtonDisabled() {
     for (int place = 0; place < PLACES; ++place) {
-        const CPObj_Mons* member = place < std::ssize(m_aMons) ? m_aMons[place] : nullptr;
-        if (member && ItemLib::GetCount(m_nUseItem) > 0 && CanUse(*member)) {
+        if (CanUseAt(place)) {
             m_Button->SetEnabled(BTN_LIST_START + place);
         } else {
             m_Button->SetDisabled(BTN_LIST_START + place);
         }
-        if (!member) continue;
-        const Values values = GetValues(*member);
+        if (place >= std::ssize(m_aMons)) continue;
+        const Values values = GetValues(*m_aMons[place]);
         SetText(TEXT_VALUE_START + place, values.value);
         SetText(TEXT_NOTE_START + place, values.note);
     }
@@ -95,12 +94,18 @@ void CWin_UseOnMember::SetButtonDisabled() {
 void CWin_UseOnMember::Frame() {
     if (!IsDrawBody()) return;
     if (IsCancel(BTN_CLOSE)) return Close();
+    if (const int pushed = TakePushButton(); pushed >= BTN_LIST_START) UseAt(pushed - BTN_LIST_START);
+}
 
-    // Only an enabled button reports a push, so there is a member and an item to spend.
-    const int pushed = TakePushButton();
-    if (pushed < BTN_LIST_START) return;
-    Use(*m_aMons[pushed - BTN_LIST_START], ItemTable::GetPrm(m_nUseItem, ItemTable::PTR_HP));
+bool CWin_UseOnMember::CanUseAt(int place) const {
+    return place >= 0 && place < std::ssize(m_aMons) && ItemLib::GetCount(m_nUseItem) > 0 && CanUse(*m_aMons[place]);
+}
+
+bool CWin_UseOnMember::UseAt(int place) {
+    if (IsClose() || !CanUseAt(place)) return false;
+    Use(*m_aMons[place], ItemTable::GetPrm(m_nUseItem, ItemTable::PTR_HP));
     ItemLib::Sub(m_nUseItem, 1);
     SetButtonDisabled();
     UpdateItemCount();
+    return true;
 }

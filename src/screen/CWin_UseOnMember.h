@@ -24,6 +24,9 @@ protected:
         std::u16string note;
     };
 
+    // Spends one item on the member whose button is at this place, from 0. False if that cannot be done.
+    bool UseAt(int place);
+
     virtual int GetHelpFontSize() const = 0;
     virtual std::u16string FormatCount(int held) const = 0;
     virtual Values GetValues(const CPObj_Mons& member) const = 0;
@@ -32,6 +35,7 @@ protected:
     virtual void Use(CPObj_Mons& member, int power) = 0;
 
 private:
+    bool CanUseAt(int place) const;
     void CreateList();
     void UpdateItemCount();
     void SetButtonDisabled();

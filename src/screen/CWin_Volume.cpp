@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int WIN_WIDTH = 430;
+constexpr int WIN_HEIGHT = 119;
+
 constexpr int BTN_SOUND = CWin_Volume::MAX_VOLUME;
 constexpr int BTN_COUNT = BTN_SOUND + 1;
 constexpr int STEP_PITCH = 82;
@@ -21,7 +24,7 @@ constexpr int LOWEST_BAR_YPOS = 3 * VOL_IMG_SIZE + 8;
 }  // namespace
 
 void CWin_Volume::OpenWindow(int x, int y) {
-    DefaultOpenPixel(x, y, 430, 119, MODE_LT);
+    DefaultOpenPixel(x, y, WIN_WIDTH, WIN_HEIGHT, MODE_LT);
     InitButton(BTN_COUNT);
     for (int step = 0; step < MAX_VOLUME; ++step) {
         DrawBars(*CreateButton(step, CChrPrm::PRM_VOL_RADIO, 13 + STEP_PITCH * step, 32), step);
@@ -34,7 +37,7 @@ void CWin_Volume::OpenWindow(int x, int y) {
 void CWin_Volume::DrawBars(CChrWork& radio, int count) {
     constexpr int WIDTH = Def::VOLUME_BUTTON_SIZE / 2;
     radio.EnableBitmap(WIDTH, WIDTH + 8, 6, 6);
-    radio.SetBitmapScale(200);
+    radio.SetBitmapScale(Def::DISPLAY_SCALE);
     for (int bar = 0; bar < count; ++bar) {
         radio.WriteBitmap(Def::IMG_SOUND_VOLUME, 0, 0, LOWEST_BAR_YPOS - VOL_IMG_SIZE * bar, CDrawDisplay::F_TOPLEFT);
     }
@@ -50,10 +53,7 @@ void CWin_Volume::Frame() {
 namespace WinLib {
 
 void OpenVolume(int x, int y) {
-    if (IsOpenVolume()) return;
-    CWin_Volume& window = WindowRules::Made(Sys().m_winVol);
-    window.OpenWindow(x, y);
-    Sys().EntryWindow(window);
+    WindowRules::OpenIfClosed(Sys().m_winVol, x, y);
 }
 
 void CloseVolume() {

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "app/DefLib.h"
 #include "app/GameLib.h"
 #include "base/GAME.h"
 #include "base/UTF8.h"
 #include "data/PointTable.h"
+#include "display/CBmpTable.h"
 #include "display/CChrPrm.h"
 #include "display/CChrWork.h"
 #include "field/FieldLib.h"
@@ -39,6 +41,8 @@ constexpr int WORLD_AREA_WIDTH = 100;
 constexpr int WORLD_AREA_HEIGHT = 53;
 constexpr int AREA_X = 12;  // where square (0, 0) lies in the picture
 constexpr int AREA_Y = 16;
+constexpr CVector2 AREA_MIN = {-10, -6};  // how far a drag takes its corner
+constexpr CVector2 AREA_MAX = {603, 655};
 
 constexpr int BLINK_BIT = 16;  // the places and the heroine's mark take turns
 
@@ -98,9 +102,17 @@ void DrawViewFrame(CChrWork& canvas, int left, int top) {
     }
 }
 
+// A mark that runs over the picture's far edge goes on at the near one, as the land under it does.
 void DrawMarker(CChrWork& canvas, const Marker& marker, int left, int top) {
-    GameLib::WriteImageNS(canvas, Def::IMG_WORLDMAP_POINT, marker.kind, DOT_SIZE * marker.x - left,
-                          DOT_SIZE * marker.y + 1 - top, CDrawDisplay::F_TOPLEFT);
+    const int size = DefLib::GetBmpTable().GetImgWidth(Def::IMG_WORLDMAP_POINT);
+    const double x = DOT_SIZE * marker.x - left;
+    const double y = DOT_SIZE * marker.y + 1 - top;
+    for (const double copyY : {y, y - MAP_SIZE}) {
+        for (const double copyX : {x, x - MAP_SIZE}) {
+            if (copyX + size < 0 || copyY + size < 0) continue;
+            GameLib::WriteImageNS(canvas, Def::IMG_WORLDMAP_POINT, marker.kind, copyX, copyY, CDrawDisplay::F_TOPLEFT);
+        }
+    }
 }
 
 }  // namespace
@@ -165,8 +177,8 @@ void CWin_WorldMap::Mode_Normal() {
     m_bScroll = MouseLib::IsDown() && (m_bScroll || IsPointerOverMap());
     if (!m_bScroll) return;
     const CVector2 pointer = ToMapArea(GetMouseX(), GetMouseY());
-    SetScrollPos(std::clamp(2 * pointer.x - (WORLD_AREA_WIDTH >> 1), -10.0, 603.0),
-                 std::clamp(2 * pointer.y - (WORLD_AREA_HEIGHT >> 1), -6.0, 655.0));
+    SetScrollPos(std::clamp(2 * pointer.x - (WORLD_AREA_WIDTH >> 1), AREA_MIN.x, AREA_MAX.x),
+                 std::clamp(2 * pointer.y - (WORLD_AREA_HEIGHT >> 1), AREA_MIN.y, AREA_MAX.y));
 }
 
 void CWin_WorldMap::Mode_Zoom() {
@@ -215,10 +227,7 @@ void CWin_WorldMap::DrawWorldMap() {
 }
 
 void WinLib::OpenWorld() {
-    CWin_WorldMap& window = WindowRules::Made(Sys().m_winWorld);
-    if (window.IsOpen()) return;
-    Sys().EntryWindow(window);
-    window.OpenWindow();
+    WindowRules::OpenIfClosed(Sys().m_winWorld);
 }
 
 void WinLib::CloseWorld() {

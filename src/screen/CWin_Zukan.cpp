@@ -33,7 +33,7 @@ constexpr int HELP_LINES = 3;
 constexpr int ABILITIES = 9;
 constexpr int MONSTERS = Stat::COUNT - GAME::BTLPRM_ZUKAN_START;
 
-enum Text {
+enum TextLine {
     TEXT_NAME,
     TEXT_LV,
     TEXT_HP,

@@ -55,7 +55,7 @@ void MessChr(int portrait);
 // It waits for a tap or has text still to show.
 bool IsWaitMessage();
 
-// The list of choices and menus. The list must outlive the window's use.
+// The list of choices and menus. The rows are copied.
 void OpenSelect(const CSelObject& list, int x, int y, int lines, bool scroll, bool close, int fontSize, int extra = 0);
 void CloseSelect();
 bool IsOpenSelect();

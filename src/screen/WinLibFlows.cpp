@@ -60,6 +60,7 @@ bool CheckPhase(int decision, void (*closeConfirm)()) {
 }  // namespace
 
 void OpenEquip(int slot) {
+    if (IsCloseStatus()) return;
     const CPObj_Mons& member = *GetStatusWork();
     ItemLib::CreateEquipList(*Sys().m_selEquipItem, member, EQUIP_KIND_TABLE[slot], member.GetEquip(slot));
     OpenFlowList(GAME::ILW_EQUIP, /*modal=*/true);
@@ -81,6 +82,7 @@ int EquipFrame(int slot) {
 }
 
 void OpenAbiList() {
+    if (IsCloseStatus()) return;
     GetStatusWork()->CreateAbiList(*Sys().m_selEquipItem);
     OpenFlowList(GAME::ILW_ABILITY, /*modal=*/false);
 }
@@ -98,6 +100,7 @@ int AbiFrame_Check() {
 }
 
 void OpenMagaList() {
+    if (IsCloseStatus()) return;
     ItemLib::CreateMagaList(*Sys().m_selEquipItem, *GetStatusWork());
     OpenFlowList(GAME::ILW_MAGA, /*modal=*/false);
 }

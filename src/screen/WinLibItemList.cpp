@@ -30,6 +30,11 @@ constexpr std::array<ListShape, 7> ITEM_LIST_TABLE{{
 
 enum GoldLine { GOLD_LABEL, GOLD_AMOUNT, GOLD_LINES };
 
+// On the screen: the bottom right of the widest list on a phone.
+constexpr int GOLD_XPOS = 460;
+constexpr int GOLD_YPOS = 340;
+constexpr int GOLD_FONT_SIZE = CTextSprite::SMALL_FONT_SIZE;
+
 }  // namespace
 
 void OpenShopList(const CSelObject& list, int kind, bool modal) {
@@ -82,8 +87,9 @@ void SetShopListUse(bool on) {
 void UpdateMyGold() {
     CWin_Select* window = Sys().m_winItemList.get();
     if (!window) return;
-    window->SetAddText(UTF8::MYGOLD, GOLD_LABEL, 460, 340, CTextSprite::SMALL_FONT_SIZE);
-    window->SetAddText(UTF8::GetGold(), GOLD_AMOUNT, 480, 360, CTextSprite::SMALL_FONT_SIZE);
+    window->SetAddText(UTF8::MYGOLD, GOLD_LABEL, GOLD_XPOS, GOLD_YPOS, GOLD_FONT_SIZE);
+    window->SetAddText(UTF8::GetGold(), GOLD_AMOUNT, GOLD_XPOS + GOLD_FONT_SIZE, GOLD_YPOS + GOLD_FONT_SIZE,
+                       GOLD_FONT_SIZE);
 }
 
 }  // namespace WinLib

@@ -1,5 +1,5 @@
 // The ways in which WinLib opens and closes a window that Main keeps in a slot. Each passes its further arguments
-// to the window's Open.
+// to the window's OpenWindow, if it has one, or else to its Open.
 #pragma once
 
 #include <memory>
@@ -20,7 +20,11 @@ Window& Made(LazyPtr<Window>& slot) {
 template <class Window, class... Args>
 Window& Restart(LazyPtr<Window>& slot, Args&&... args) {
     Window& window = Made(slot);
-    window.Open(std::forward<Args>(args)...);
+    if constexpr (requires { &Window::OpenWindow; }) {
+        window.OpenWindow(std::forward<Args>(args)...);
+    } else {
+        window.Open(std::forward<Args>(args)...);
+    }
     Sys().EntryWindow(window);
     return window;
 }

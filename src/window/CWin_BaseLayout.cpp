@@ -20,6 +20,10 @@ constexpr std::uint32_t TRANSLUCENT_ALPHA = 0xD9000000;  // 85 %
 constexpr int SYSBTN_NEAR = 6;
 constexpr int SYSBTN_FAR = Def::BUTTON_IMAGE_SIZE + 23;
 
+// The scroll marks sit on the frame, and on phones further in.
+constexpr int UP_MARK_YPOS = -14;
+constexpr int PHONE_MARK_INSET = 16;
+
 platform::RealRect OnDisplay(const CWin_Base::Box& box) {
     return {static_cast<double>(box.x), DefLib::ConvDisplayYPos(box.y), static_cast<double>(box.width),
             static_cast<double>(box.height)};
@@ -183,8 +187,8 @@ void CWin_Base::CreateCloseButton(int id, int flags) {
 }
 
 void CWin_Base::CreateScrollBar() {
-    const int inward = Def::EXECMODE == Def::EXECMODE_WEB ? 0 : 16;
-    CreateButton(SYSBTN_UP, CChrPrm::PRM_SCROLL_UP, m_nWinWidth / 2, inward - 14);
+    const int inward = Def::EXECMODE == Def::EXECMODE_WEB ? 0 : PHONE_MARK_INSET;
+    CreateButton(SYSBTN_UP, CChrPrm::PRM_SCROLL_UP, m_nWinWidth / 2, UP_MARK_YPOS + inward);
     CreateButton(SYSBTN_DOWN, CChrPrm::PRM_SCROLL_DOWN, m_nWinWidth / 2, m_nWinHeight - inward);
 }
 

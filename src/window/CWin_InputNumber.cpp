@@ -8,6 +8,11 @@
 
 namespace {
 
+constexpr int WIN_XPOS = Def::GAME_HALFW;
+constexpr int WIN_YPOS = Def::GAME_HALFH + 80;
+constexpr int WIN_WIDTH = 600;
+constexpr int WIN_HEIGHT = 270;
+
 // Button n is digit n, in two rows of five.
 constexpr int DIGITS = 10;
 constexpr int COLUMNS = 5;
@@ -18,7 +23,7 @@ constexpr int KEY_PITCH = 110;
 
 void CWin_InputNumber::Open() {
     m_nDecide = NO_DIGIT;
-    DefaultOpenPixel(Def::GAME_HALFW, Def::GAME_HALFH + 80, 600, 270, MODE_CENTER, F_ENDCLICK);
+    DefaultOpenPixel(WIN_XPOS, WIN_YPOS, WIN_WIDTH, WIN_HEIGHT, MODE_CENTER, F_ENDCLICK);
     InitButton(DIGITS);
     for (int digit = 0; digit < DIGITS; ++digit) {
         CreateButton(digit, CChrPrm::PRM_BIGNUM_0 + digit, KEY_MARGIN + KEY_PITCH * (digit % COLUMNS),

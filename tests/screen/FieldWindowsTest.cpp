@@ -26,12 +26,21 @@ TEST_F(FieldWindows, EveryCallIsSafeBeforeItsWindowsFirstUse) {
           CloseTime,     CloseSetting,   CloseCtrl,       CloseVolume,      CloseHelp,    CloseSlipHelp}) {
         command();
     }
-    for (const auto command : {SetSelectUse, SetSelectFocus, SetShowDebug}) command(true);
+    for (const auto command : {CloseStatus, UpdateStatus, OpenOverHelp_Status, OpenAbility, OpenAbiList, OpenMagaList,
+                               CloseShopList, DeleteShopList, UpdateMyGold, CloseItem, CloseComp, CloseLot, LotUpdate,
+                               SetLotAnime, LotControlOK, CloseArrange, OpenOverHelp_Arrange, CloseWorld}) {
+        command();
+    }
+    for (const auto command : {SetSelectUse, SetSelectFocus, SetShowDebug, SetShopListUse, SetUseStatus, PauseStatus,
+                               PauseArrange, SetCompUse})
+        command(true);
+    OpenEquip(0);
     MessChr(0);
     SetSlipHelpText(0, u"a");
     SetSelectAddText(u"a", 0, 0, 0, 20);
     DebugStopError(u"a");
-    for (const auto query : {IsCloseSelect, IsCloseModalSlip, IsCloseSetting, IsCloseCtrl, IsCloseHelp}) {
+    for (const auto query : {IsCloseSelect, IsCloseModalSlip, IsCloseSetting, IsCloseCtrl, IsCloseHelp, IsCloseShopList,
+                             IsCloseHeal, IsCloseGetAP, IsCloseAbility, IsCloseZukan, IsCloseArrange}) {
         EXPECT_TRUE(query());
     }
     for (const auto query : {IsOpenMessage, IsWaitMessage, IsOpenSelect, IsOpenVolume}) EXPECT_FALSE(query());

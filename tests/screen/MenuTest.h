@@ -35,7 +35,7 @@ protected:
     void TapRow(const CWin_Select& list, int row) {
         ASSERT_TRUE(list.IsRowInView(row)) << "row " << row;
         const CWin_Base::Box box = list.GetRowBox(row);
-        Tap(box.x + box.width / 2, box.y + box.height / 2);
+        Tap(box.x + box.width / 2.0, box.y + box.height / 2.0);
     }
     // A row of the menu, and the row of the item list that has this label.
     void Choose(int row) { TapRow(*Sys().m_winSelect, row); }

@@ -5,6 +5,7 @@
 #include "data/Ability.h"
 #include "data/CBtlPrm.h"
 #include "data/QSaveTable.h"
+#include "field/FieldLib.h"
 #include "screen/CWin_Comp.h"
 #include "screen/CWin_GetAP.h"
 #include "screen/CWin_Heal.h"
@@ -14,6 +15,7 @@
 #include "screen/CWin_Lot.h"
 #include "screen/CWin_Setting.h"
 #include "screen/CWin_UseMaga.h"
+#include "screen/CWin_WorldMap.h"
 #include "screen/CWin_Zukan.h"
 #include "screen/WinLib.h"
 
@@ -127,6 +129,35 @@ TEST_P(Menus, TheWarpStoneReachesTheCrystalAndTheMapOnlyLooks) {
     EXPECT_EQ(PlayerLib::GetMap(), place.map);
     EXPECT_EQ(PlayerLib::GetPrm(GAME::SAVEPRM_FXPOS), place.x);
     EXPECT_EQ(PlayerLib::GetPrm(GAME::SAVEPRM_FYPOS), place.y);
+}
+
+TEST_P(Menus, TheMapMovesTheViewByADragAndWhenZoomedByATap) {
+    constexpr int MAP_X = 18;  // the picture's corner on the screen
+    constexpr int MAP_Y = 22;
+    const auto view = [] { return std::pair(FieldLib::GetScrollX(), FieldLib::GetScrollY()); };
+    const auto drag = [this](int fromX, int fromY, int toX, int toY) {
+        game->Move(MAP_X + fromX, MAP_Y + fromY);
+        game->Press();
+        game->Wait(2);
+        game->Move(MAP_X + toX, MAP_Y + toY);
+        game->Release();
+        game->Wait(SETTLE);
+    };
+    ItemLib::Set(Item::WORLDMAP, 1);
+    Use(Item::WORLDMAP);
+
+    drag(50, 50, 400, 100);  // off the picture's right edge
+    EXPECT_EQ(view(), std::pair(603 * 8 - 12.0, 174 * 8 - 16.0));
+    drag(50, 50, 100, 100);
+    EXPECT_EQ(view(), std::pair(1188.0, 1376.0));
+
+    Push(*Sys().m_winWorld, CWin_WorldMap::BTN_ZOOM);  // opens at (247, 244)
+    drag(200, 200, 153, 156);
+    EXPECT_EQ(view(), std::pair(1188.0, 1376.0));
+    Tap(MAP_X + 106, MAP_Y + 65);
+    EXPECT_EQ(view(), std::pair(150 * 8 - 12.0, 150 * 8 - 16.0));
+    Push(*Sys().m_winWorld, CWin_WorldMap::BTN_CLOSE);
+    EXPECT_TRUE(IsOnField());
 }
 
 TEST_P(Menus, EquipmentIsSwappedWithTheBagUnlessThatIsFull) {
