@@ -145,7 +145,7 @@ inline constexpr std::u16string_view GET_ITEM = u"を手に入れた！";
 inline constexpr std::u16string_view COMP_ITEM = u"合成に成功しました！";
 inline constexpr std::u16string_view ARRANGE_HELP1 = u"入れ替えたい２箇所をタップして、";
 inline constexpr std::u16string_view ARRANGE_HELP2 = u"キャラの位置を入れ替てください。";
-inline constexpr std::u16string_view ARRANGE_HELP3 = u"";
+inline constexpr std::u16string_view ARRANGE_HELP3;
 
 // Shops.
 inline constexpr std::u16string_view SHOP_TOPMENU_BUY = u"買う";
@@ -187,7 +187,7 @@ inline constexpr std::u16string_view CR_FONT_URL = u"http://www.motoya.co.jp/";
 inline constexpr std::u16string_view CR_BG_NAME = u"このゲームのための描きおろし";
 inline constexpr std::u16string_view CR_BGM_NAME = u"音源 FluidR3Mono(MIT)";
 inline constexpr std::u16string_view CR_BGM_URL = u"https://musescore.org/en/node/41521";
-inline constexpr std::u16string_view CR_CREDIT_NAME = u"";
+inline constexpr std::u16string_view CR_CREDIT_NAME;
 inline constexpr std::u16string_view CR_NO_PRIVACY_PAGE = u"このゲームは個人情報を集めません";
 
 // World-map points at which maps lie.

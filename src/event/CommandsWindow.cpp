@@ -23,10 +23,6 @@ constexpr std::array<std::u16string_view, 5> HEROINE_LINES = {
     u"ペルカ「こんにちは。@S@C",         u"ペルカ「うん？@S@C",
 };
 
-bool IsWeb() {
-    return Def::EXECMODE == Def::EXECMODE_WEB;
-}
-
 }  // namespace
 
 bool Cmd_Open(CEventInt& event) {
@@ -109,7 +105,7 @@ bool Cmd_CloseGold(CEventInt& /*event*/) {
 // Two of the pages are about holding a phone.
 bool Cmd_Help(CEventInt& event) {
     const int page = event.GetCode();
-    if (IsWeb() && (page == GAME::HELP_HAVE || page == GAME::HELP_PHONE)) return GO_ON;
+    if (Def::IsWeb() && (page == GAME::HELP_HAVE || page == GAME::HELP_PHONE)) return GO_ON;
     WinLib::OpenHelp(page, /*paging=*/false);
     event.StartTask(CEventInt::TASKMODE_HELP);
     MouseLib::EndClick();
@@ -117,7 +113,7 @@ bool Cmd_Help(CEventInt& event) {
 }
 
 bool Cmd_Control(CEventInt& event) {
-    if (IsWeb()) return GO_ON;
+    if (Def::IsWeb()) return GO_ON;
     WinLib::OpenCtrl();
     event.StartTask(CEventInt::TASKMODE_CTRL);
     MouseLib::EndClick();

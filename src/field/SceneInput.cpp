@@ -43,10 +43,6 @@ constexpr std::array<ArrowKey, 4> ARROW_KEYS = {{
     {Main::KEYCODE_LEFT, CFieldRoute::CODE_LEFT},
 }};
 
-bool HasKeyboard() {
-    return Def::EXECMODE == Def::EXECMODE_WEB;
-}
-
 // The two things that unlock the arrow keys.
 void MouseCtrlScrollOK() {
     PlayerLib::SetFlag(EventFlag::CTRL_MOUSE_SC);
@@ -67,7 +63,7 @@ bool IsOverMenuButton() {
 
 int GetMenuButton() {
     const int pushed = Sys().m_winMenu->GetResult();
-    if (pushed != CWin_Base::PUSHBUTTON_NONE || !HasKeyboard()) return pushed;
+    if (pushed != CWin_Base::PUSHBUTTON_NONE || !Def::IsWeb()) return pushed;
     for (const int firstKey : {Main::KEYCODE_1, Main::KEYCODE_NUM_1}) {
         for (int button = CWin_MainMenu::BTN_LOOKPOS; button <= CWin_MainMenu::BTN_SYSTEM; ++button) {
             if (CWin_Base::TakeKey(firstKey + button)) return button;
@@ -187,7 +183,7 @@ int CScena_MainMenu::GetWalkKeyCode() {
     if (Sys().m_bDragScroll) {
         if (const int arrow = Sys().m_winMenu->GetArrow(); arrow != CFieldRoute::CODE_NONE) return arrow;
     }
-    if (!HasKeyboard()) return CFieldRoute::CODE_NONE;
+    if (!Def::IsWeb()) return CFieldRoute::CODE_NONE;
     for (const auto& [key, code] : ARROW_KEYS) {
         if (DefLib::IsKeyDowned(key)) return IsKeyMoveRemoval() ? code : CFieldRoute::CODE_KEY;
     }
@@ -218,7 +214,7 @@ void CScena_MainMenu::KeyboardScroll() {
 }
 
 void CScena_MainMenu::InputMenu() {
-    if (HasKeyboard()) {
+    if (Def::IsWeb()) {
         for (const int key : {Main::KEYCODE_SPACE, Main::KEYCODE_ENTER, Main::KEYCODE_ESC}) {
             if (CWin_Base::TakeKey(key)) EndWalk();
         }

@@ -36,13 +36,9 @@ struct Note {
 constexpr Note CRYSTAL_NOTE = {200, 40, CTextSprite::SMALL_FONT_SIZE};
 constexpr Note CRYSTAL_NOTE_WEB = {88, 15, CTextSprite::SMALL_FONT_SIZE_WEB};
 
-bool IsWeb() {
-    return Def::EXECMODE == Def::EXECMODE_WEB;
-}
-
 int GetItemKind() {
     const int pushed = WinLib::GetItemMenu();
-    if (pushed != NO_CATEGORY || !IsWeb()) return pushed;
+    if (pushed != NO_CATEGORY || !Def::IsWeb()) return pushed;
     for (const int firstKey : {KeyCodes::KEYCODE_1, KeyCodes::KEYCODE_NUM_1}) {
         for (int category = 0; category < std::ssize(ITEM_KIND_LIST); ++category) {
             if (CWin_Base::TakeKey(firstKey + category)) return category;
@@ -151,8 +147,8 @@ void CScena_MainMenu::UseCharm(void (*start)()) {
 
 void CScena_MainMenu::OpenUseList(int extraLines) {
     WinLib::OpenSelect(m_SelItem, MENU_TOP_XPOS, MENU_TOP_YPOS,
-                       IsWeb() ? GAME::ITEMWIN_HCOUNT_WEB : GAME::ITEMWIN_HCOUNT, /*scroll=*/true, /*close=*/true,
-                       IsWeb() ? CTextSprite::SELECT_FONT_SIZE_WEB : CTextSprite::SELECT_FONT_SIZE, extraLines);
+                       Def::IsWeb() ? GAME::ITEMWIN_HCOUNT_WEB : GAME::ITEMWIN_HCOUNT, /*scroll=*/true, /*close=*/true,
+                       Def::IsWeb() ? CTextSprite::SELECT_FONT_SIZE_WEB : CTextSprite::SELECT_FONT_SIZE, extraLines);
 }
 
 void CScena_MainMenu::OpenWarpList() {
@@ -162,7 +158,7 @@ void CScena_MainMenu::OpenWarpList() {
     if (!slot.IsCristal()) return;
 
     // The crystal's row is the first. Its place stands in the scroll buffer, so that it moves with the row.
-    const Note& note = IsWeb() ? CRYSTAL_NOTE_WEB : CRYSTAL_NOTE;
+    const Note& note = Def::IsWeb() ? CRYSTAL_NOTE_WEB : CRYSTAL_NOTE;
     WinLib::SetSelectAddText(StrLib::Concat(UTF8::PARS, UTF8::GetPlace(slot.GetCristalMap()), UTF8::PARE), 0,
                              CTextSprite::SCROLLBUF_XPOS + note.x, CTextSprite::SCROLLBUF_YPOS + note.y, note.fontSize);
 }
