@@ -56,11 +56,23 @@ std::span<CBChrWork> CBChrManage::Fighters() {
 
 CBChrWork& CBChrManage::NewChr(int slot, int kind, double x, double y, int direction) {
     CBChrWork& work = Get(slot);
-    CBChrPrm::Set(work, kind);
+    SetPrm(work, kind);
     work.m_nXPos = x;
     work.m_nYPos = y;
     work.m_nVect = direction;
     return work;
+}
+
+void CBChrManage::SetPrm(CBChrWork& work, int kind) {
+    CBChrPrm::Set(work, kind);
+}
+
+void CBChrManage::SetPrmPos(CBChrWork& work, int kind) {
+    const double x = work.m_nXPos;
+    const double y = work.m_nYPos;
+    SetPrm(work, kind);
+    work.m_nXPos = x;
+    work.m_nYPos = y;
 }
 
 CBChrWork* CBChrManage::CreateWork(int range, int kind, double x, double y, int direction) {
@@ -69,7 +81,7 @@ CBChrWork* CBChrManage::CreateWork(int range, int kind, double x, double y, int 
         if (Def::DEBUG_MODE) DefLib::SetError(std::u16string(RANGES[range].name) + u" Work Full!");
         return nullptr;
     }
-    CBChrPrm::Set(*work, kind);
+    SetPrm(*work, kind);
     work->SetPos(x, y);
     if (direction != Def::NO_VECT) work->SetVect(direction);
     return work;
@@ -134,9 +146,28 @@ void CBChrManage::ResultBattle() {
     }
 }
 
+void CBChrManage::SetAllFlag(int range, int mask) {
+    for (CBChrWork& work : Range(range)) {
+        if (work.IsUse()) work.SetFlag(mask);
+    }
+}
+
+void CBChrManage::ResetAllFlag(int range, int mask) {
+    for (CBChrWork& work : Range(range)) {
+        if (work.IsUse()) work.ResetFlag(mask);
+    }
+}
+
 CBChrWork* CBChrManage::SearchWork(int range) {
     for (CBChrWork& work : Range(range)) {
         if (!work.IsUse()) return &work;
+    }
+    return nullptr;
+}
+
+CBChrWork* CBChrManage::SearchWorkRev(int range) {
+    for (int slot = RANGES[range].last; slot >= RANGES[range].first; --slot) {
+        if (!Get(slot).IsUse()) return &Get(slot);
     }
     return nullptr;
 }
@@ -157,8 +188,20 @@ CBChrWork* CBChrManage::SearchBtlPrmNo(int range, int statRow) {
     return nullptr;
 }
 
+int CBChrManage::GetUseCount(int range) {
+    return static_cast<int>(std::ranges::count_if(Range(range), &CBChrWork::IsUse));
+}
+
 int CBChrManage::GetNoUseCount(int range) {
     return static_cast<int>(std::ranges::count(Range(range), false, &CBChrWork::IsUse));
+}
+
+std::vector<int> CBChrManage::CreateAliveTable(int range) {
+    std::vector<int> slots;
+    for (const CBChrWork& work : Range(range)) {
+        if (work.IsAlive()) slots.push_back(work.m_nWorkNo);
+    }
+    return slots;
 }
 
 int CBChrManage::CountAlive(int range, bool countBound) {

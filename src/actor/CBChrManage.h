@@ -12,6 +12,7 @@ class CBChrManage {
 public:
     CBChrManage();
 
+    int GetCount() const { return static_cast<int>(m_aArray.size()); }
     CBChrWork& Get(int slot);
     std::span<CBChrWork> Slots(int first, int last);
     std::span<CBChrWork> Range(int range);
@@ -19,6 +20,8 @@ public:
 
     // Sets up a fixed slot, occupied or not.
     CBChrWork& NewChr(int slot, int kind, double x = 0, double y = 0, int direction = 0);
+    static void SetPrm(CBChrWork& work, int kind);
+    static void SetPrmPos(CBChrWork& work, int kind);  // the same, but the work stays where it is
     // Sets up the lowest free slot of the range at whole pixels; null when the range is full.
     CBChrWork* CreateWork(int range, int kind, double x, double y, int direction = 0);
     // The same, but a full range first gives up the older figures of `owner`.
@@ -26,6 +29,7 @@ public:
 
     // Moves each used work once. One made meanwhile waits until a pass over its slot has ended.
     void MoveArea(int first, int last);
+    void Move() { MoveArea(0, GetCount() - 1); }
 
     void Clear();
     void Clear2(int first, int last);
@@ -35,11 +39,18 @@ public:
     void DeleteFreezeLimit(int line);
     void StartBattle();
     void ResultBattle();
+    // Of the used works only.
+    void SetAllFlag(int range, int mask);
+    void ResetAllFlag(int range, int mask);
 
+    // The lowest and the highest free work, or null.
     CBChrWork* SearchWork(int range);
+    CBChrWork* SearchWorkRev(int range);
     CBChrWork* SearchFieldWork(int xSqu, int ySqu, int exceptSlot = -1);
     CBChrWork* SearchBtlPrmNo(int range, int statRow);  // finds freed works too
+    int GetUseCount(int range);
     int GetNoUseCount(int range);
+    std::vector<int> CreateAliveTable(int range);  // slots, lowest first
     // The locked never count; the paralysed and the frozen only with `countBound`.
     int CountAlive(int range, bool countBound = true);
     bool IsAllAttacked();

@@ -1,7 +1,6 @@
 // A work's frame, and the five states of a fighter.
 #include "actor/CBChrWork.h"
 
-#include <algorithm>
 #include <array>
 
 #include "actor/CBChrManage.h"
@@ -65,11 +64,11 @@ void CBChrWork::SetDispPos(int scrollX, int scrollY) {
 }
 
 std::span<CBChrWork> CBChrWork::OwnSide() const {
-    return Sys().m_BChr->Range(IsPlayer() ? Def::BSEARCH_PLAYER : Def::BSEARCH_ENEMY);
+    return Sys().m_BChr->Slots(GetAllPlayer_Start(), GetAllPlayer_End());
 }
 
 std::span<CBChrWork> CBChrWork::OpposingSide() const {
-    return Sys().m_BChr->Range(IsPlayer() ? Def::BSEARCH_ENEMY : Def::BSEARCH_PLAYER);
+    return Sys().m_BChr->Slots(GetAllEnemy_Start(), GetAllEnemy_End());
 }
 
 void CBChrWork::SetVisit() const {

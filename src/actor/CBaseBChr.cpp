@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int SUMMON_FRAMES = 10;
+constexpr int CAT_SHADOW_SCALE = 65;
 
 struct Step {
     int x;
@@ -47,7 +48,7 @@ int CBaseBChr::GetShadowPattern() const {
 }
 
 int CBaseBChr::GetShadowScale() const {
-    return m_nChrH == Img::Cat ? 65 : 100;
+    return m_nChrH == Img::Cat ? CAT_SHADOW_SCALE : 100;
 }
 
 bool CBaseBChr::IsDisplay() const {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "actor/CBChrWork.h"
 #include "app/DefLib.h"
@@ -16,6 +17,12 @@
 namespace {
 
 constexpr int HEAD_START_STEPS = 20;
+constexpr double HASTE_FACTOR = 2.5;
+constexpr double YARN_FACTOR = 0.6;
+// The limit gauge fills at this share of the action gauge's rate.
+constexpr double LIMIT_SHARE = 0.3;
+constexpr double LIMIT_SHARE_WITH_MANA = 0.6;
+constexpr int SHELL_DEFENCE_FACTOR = 3;
 constexpr int COMPANION_LARGE_PHASE = 4;
 
 int Scaled(int value, double factor) {
@@ -30,6 +37,12 @@ void Fill(int& gauge, int& stepsFull, int gain) {
 
 bool IsStrike(int code) {
     return code >= GAME::ATKCODE_ATTACK_START;
+}
+
+// The first step of the running attack from `step` on that strikes, or else its end.
+int FindStrike(const CBattleChr& fighter, int step) {
+    while (fighter.GetAttackTable(step) != ATTACK::ED && !IsStrike(fighter.GetAttackTable(step))) ++step;
+    return step;
 }
 
 }  // namespace
@@ -80,7 +93,7 @@ int CBattleChr::GetBaseDefUp() const {
 
 int CBattleChr::GetAttackDef() const {
     const bool inShell = GetAbility(AbiTable::K_TTL) > 0 && !IsAttack();
-    return inShell ? GetDef() * 3 : GetDef();
+    return inShell ? GetDef() * SHELL_DEFENCE_FACTOR : GetDef();
 }
 
 int CBattleChr::GetAbility(int kind) const {
@@ -97,10 +110,11 @@ void CBattleChr::InitTurnCount() {
 }
 
 void CBattleChr::TurnCount() {
-    if (!IsMove() || m_nAlgo != GAME::ALGO_NORMAL) return;
+    if (!IsBattleMove() || m_nAlgo != GAME::ALGO_NORMAL) return;
     Fill(m_sumTurnCount, m_nEnterCount, GetTurnAdd());
     if (IsLimitCount()) {
-        Fill(m_sumLimitCount, m_nEnterCountL, Scaled(GetTurnAdd(), GetAbility(AbiTable::K_MANA) > 0 ? 0.6 : 0.3));
+        const double share = GetAbility(AbiTable::K_MANA) > 0 ? LIMIT_SHARE_WITH_MANA : LIMIT_SHARE;
+        Fill(m_sumLimitCount, m_nEnterCountL, Scaled(GetTurnAdd(), share));
     }
 }
 
@@ -110,8 +124,8 @@ int CBattleChr::GetTurnAdd() const {
     if (agility == 0) return 0;
 
     int gain = GAME::BASE_TURN_ADD + agility;
-    if (IsWind()) gain = Scaled(gain, 2.5);
-    if (IsYarn()) gain = Scaled(gain, 0.6);
+    if (IsWind()) gain = Scaled(gain, HASTE_FACTOR);
+    if (IsYarn()) gain = Scaled(gain, YARN_FACTOR);
     if (const int stop = IsSlowTurnAdd(); stop > 0) {
         if (m_sumTurnCount >= stop) return 0;
         gain >>= 2;
@@ -230,15 +244,12 @@ int CBattleChr::GetAttackFront(int step) const {
 }
 
 int CBattleChr::GetAttackFrame() const {
-    int step = 0;
-    while (GetAttackTable(step) != ATTACK::ED && !IsStrike(GetAttackTable(step))) ++step;
-    return step;
+    return FindStrike(*this, 0);
 }
 
 // The bar fills from the last strike to the next.
 int CBattleChr::GetAttackBarPos() {
-    int next = m_nAttackPtr;
-    while (GetAttackTable(next) != ATTACK::ED && !IsStrike(GetAttackTable(next))) ++next;
+    const int next = FindStrike(*this, m_nAttackPtr);
     m_bEndAttack = GetAttackTable(next) == ATTACK::ED;
     if (m_bEndAttack) return 0;
 

@@ -44,6 +44,7 @@ public:
     int IsSlowTurnAdd() const;  // the level at which a slowed gauge stops, 0 when not slowed
     bool IsTShell() const;
     bool IsMove() const { return !IsPara() && !IsFreeze() && !IsKey(); }
+    bool IsBattleMove() const { return IsMove(); }
     bool IsLimitCount() const;
     bool CanAttack() const;
     bool CanLimit() const;
@@ -59,6 +60,11 @@ public:
     bool IsArrangePos() const;
     bool IsBattlePart() const { return !IsArrangePos(); }
     int GetWalkVect() const { return IsLeft() ? 1 : -1; }
+    // The first and the last slot of its own side, and of the other.
+    int GetAllPlayer_Start() const { return IsPlayer() ? Def::START_P1_BWORK : Def::START_P2_BWORK; }
+    int GetAllPlayer_End() const { return IsPlayer() ? Def::END_P1_BWORK : Def::END_P2_BWORK; }
+    int GetAllEnemy_Start() const { return IsPlayer() ? Def::START_P2_BWORK : Def::START_P1_BWORK; }
+    int GetAllEnemy_End() const { return IsPlayer() ? Def::END_P2_BWORK : Def::END_P1_BWORK; }
     double GetBattleXPos() const;
     int GetEffectXPos() const;
     int GetEffectYPos() const { return static_cast<int>(m_nYPos); }

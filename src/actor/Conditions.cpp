@@ -12,8 +12,11 @@
 namespace {
 
 constexpr int MAX_PARA_HIT_COUNT = 50;
+constexpr int PARA_HIT_STEP = 2;
+constexpr int REJE_BOOST = 2;
 constexpr int DANGO_DISTANCE = 70;
 constexpr int REFLEX_REST_ALPHA = 50;
+constexpr int REFLEX_FADE_STEP = 5;
 constexpr int COUNTDOWN_MARK_FRAMES = 36;
 
 void Prolong(int& timer, int frames) {
@@ -75,7 +78,7 @@ void CBattleChr::ConditionFrame() {
     for (int* timer : {&m_nPara, &m_nYarn, &m_nFreeze}) RunDown(*timer, recovery);
     CountDeadCount();
 
-    if (m_nReflexAlpha > REFLEX_REST_ALPHA) m_nReflexAlpha -= 5;
+    if (m_nReflexAlpha > REFLEX_REST_ALPHA) m_nReflexAlpha -= REFLEX_FADE_STEP;
     for (int* timer :
          {&m_nReflex, &m_nSongReflex, &m_nDango, &m_nThCount, &m_nDouble, &m_nIron, &m_nWind, &m_nThShield}) {
         RunDown(*timer);
@@ -129,7 +132,8 @@ void CBattleChr::SetPoison(int frames) {
 
 void CBattleChr::PoisonDamage() {
     if (IsSummonInv()) return;
-    const std::int64_t dose = std::int64_t{GetMaxHP()} * m_nPoisonLV * (25 + DefLib::Rand(75)) / 1000;
+    const int perMille = 25 + DefLib::Rand(75);  // of the maximum HP, for each level
+    const std::int64_t dose = std::int64_t{GetMaxHP()} * m_nPoisonLV * perMille / 1000;
     const std::int64_t suffered = dose * GetAbility(AbiTable::K_PDM) / 100;
     const int damage = static_cast<int>(std::min<std::int64_t>(suffered, GAME::MAX_DAMAGE));
     ShowNumber(damage, 0, GAME::DMGFIGMODE_POISON);
@@ -138,7 +142,7 @@ void CBattleChr::PoisonDamage() {
 }
 
 void CBattleChr::SetPara(int frames) {
-    m_nParaHitCount = std::min(m_nParaHitCount + 2, MAX_PARA_HIT_COUNT);
+    m_nParaHitCount = std::min(m_nParaHitCount + PARA_HIT_STEP, MAX_PARA_HIT_COUNT);
     Prolong(m_nPara, frames * (100 - m_nParaHitCount) / 100);
     DrawFont(Def::IMG_BTLFONT_PARA);
 }
@@ -200,7 +204,7 @@ void CBattleChr::SetReje(int frames) {
 void CBattleChr::RejeFrame() {
     if (m_nMagicReje > 0) {
         --m_nMagicReje;
-        m_nReje += 2;
+        m_nReje += REJE_BOOST;
     }
     m_nReje += GetAbility(AbiTable::K_HEAL);
     if (m_nReje >= GAME::REJE_INTERVAL) {
@@ -210,7 +214,8 @@ void CBattleChr::RejeFrame() {
 }
 
 void CBattleChr::RejeHeal() {
-    const int amount = GetMaxHP() * (30 + DefLib::Rand(20)) / 1000;
+    const int perMille = 30 + DefLib::Rand(20);
+    const int amount = GetMaxHP() * perMille / 1000;
     ShowNumber(-amount, 0, GAME::DMGFIGMODE_NORMAL);
     Heal(amount);
 }

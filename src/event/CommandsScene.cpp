@@ -6,7 +6,7 @@
 #include "app/Main.h"
 #include "base/GAME.h"
 #include "battle/BattleLib.h"
-#include "data/CBChrPrm.h"
+#include "data/Kind.h"
 #include "data/PointTable.h"
 #include "effect/EfcLib.h"
 #include "event/Commands.h"
@@ -195,12 +195,7 @@ bool Cmd_Vect(CEventInt& event) {
 bool Cmd_SetBPrm(CEventInt& event) {
     CBChrWork* work = ReadWork(event);
     const int kind = event.GetIndex(Kind::COUNT);
-    if (!work) return GO_ON;
-    const double x = work->m_nXPos;
-    const double y = work->m_nYPos;
-    CBChrPrm::Set(*work, kind);
-    work->m_nXPos = x;
-    work->m_nYPos = y;
+    if (work) CBChrManage::SetPrmPos(*work, kind);
     return GO_ON;
 }
 

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The weight of a hit without a sword art. It grows with each art known, so that many arts never make one certain.
+constexpr int PLAIN_HIT_WEIGHT = 50;
+constexpr int PLAIN_HIT_WEIGHT_PER_ART = 5;
+
 int IdOf(int stored) {
     return stored & ~CAbility::ABIFLAG_EQUIP;
 }
@@ -37,8 +41,8 @@ void CAbility::Add(int id, bool fromEquip) {
     m_aData.push_back(fromEquip ? id | ABIFLAG_EQUIP : id);
 }
 
-int CAbility::Get(int pos) const {
-    return pos >= 0 && pos < GetCount() ? IdOf(m_aData[pos]) : Ability::NONE;
+int CAbility::GetSort(const std::vector<int>& list, int pos) {
+    return pos >= 0 && pos < std::ssize(list) ? IdOf(list[pos]) : Ability::NONE;
 }
 
 bool CAbility::IsEquip(int pos) const {
@@ -77,13 +81,13 @@ int CAbility::GetAttack() const {
 int CAbility::GetSword() const {
     const int factor = IsExistKind(AbiTable::K_SDUP) ? 2 : 1;
     std::vector<int> pairs;
-    int noArtWeight = 50;
+    int noArtWeight = PLAIN_HIT_WEIGHT;
     for (const int stored : m_aData) {
         const int kind = KindOf(stored);
         const int weight = AbiTable::GetSwordRatio(kind);
         if (weight == 0) continue;
         pairs.insert(pairs.end(), {kind, weight * factor});
-        noArtWeight += 5;
+        noArtWeight += PLAIN_HIT_WEIGHT_PER_ART;
     }
     pairs.insert(pairs.end(), {AbiTable::K_NONE, noArtWeight});
     return DefLib::GetRandTable(pairs);

@@ -20,7 +20,7 @@ public:
 
     int GetCount() const { return static_cast<int>(m_aData.size()); }
     // Out of range: Ability::NONE and false.
-    int Get(int pos) const;
+    int Get(int pos) const { return GetSort(m_aData, pos); }
     bool IsEquip(int pos) const;
     bool IsExist(int id, bool skipEquip = false) const;
     bool IsExistKind(int kind) const;
@@ -44,5 +44,7 @@ public:
     std::vector<std::u16string> CreateList() const;
 
 private:
+    static int GetSort(const std::vector<int>& list, int pos);
+
     std::vector<int> m_aData;
 };

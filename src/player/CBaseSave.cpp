@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <functional>
 #include <numeric>
 
 #include "app/DefLib.h"
@@ -81,12 +82,34 @@ std::optional<CBaseSave::Decoded> CBaseSave::StringToData(std::string_view text)
     return Decoded{static_cast<int>(key), std::move(*units)};
 }
 
+bool CBaseSave::CheckCode_(char code) {
+    return ALPHABET.find(code) != std::string_view::npos;
+}
+
+std::string CBaseSave::RemoveSpace(std::string text) {
+    std::erase_if(text, std::not_fn(CheckCode_));
+    return text;
+}
+
+std::string CBaseSave::InsertEnter(std::size_t width) const {
+    std::string lines;
+    std::size_t column = 0;
+    for (const char code : m_strData) {
+        lines += code;
+        if (++column != width) continue;
+        lines += '\n';
+        column = 0;
+    }
+    return lines;
+}
+
 CBaseSave::CBaseSave(std::u16string_view name) : m_strCookieName(platform::ToUtf8(name)) {}
 
 void CBaseSave::Clear() {
     m_nLoadPtr = 0;
     const int lastKey = m_nRand;
     while (m_nRand == lastKey) m_nRand = DefLib::Rand(static_cast<int>(ALPHABET.size()));
+    m_strData.clear();
     m_aArray.clear();
 }
 
@@ -97,6 +120,7 @@ void CBaseSave::SaveStart() {
 
 bool CBaseSave::Save() {
     if (m_bError) return false;
+    m_strData = DataToString(m_aArray, m_nRand);
 
     platform::Store& store = Sys().m_Machine.store;
     platform::Store::Outcome outcome;
@@ -104,7 +128,7 @@ bool CBaseSave::Save() {
         outcome = store.KeepDamaged(*m_astrDamaged.begin());
         if (outcome.ok) m_astrDamaged.erase(m_astrDamaged.begin());
     }
-    if (outcome.ok) outcome = store.Write(m_strCookieName, {{STORE_KEY, DataToString(m_aArray, m_nRand)}});
+    if (outcome.ok) outcome = store.Write(m_strCookieName, {{STORE_KEY, m_strData}});
     if (!outcome.ok) {
         ReportFailure(outcome.reason);
         return false;
@@ -122,6 +146,7 @@ void CBaseSave::LoadStart() {
     m_astrDamaged.erase(m_strCookieName);
     m_bExistCookie = record.has_value();
     if (record) {
+        m_strData = text->second;
         m_nRand = record->key;
         m_aArray = std::move(record->units);
     } else {

@@ -26,11 +26,18 @@ public:
     // Nothing for a text that is cut short, holds a foreign character or misses its sum.
     static std::optional<Decoded> StringToData(std::string_view text);
 
+    // For texts that people copy by hand: whether a character is of the alphabet, and a text without all the others.
+    static bool CheckCode_(char code);
+    static std::string RemoveSpace(std::string text);
+
     explicit CBaseSave(std::u16string_view name);
 
     void SetFileNo(int n) { m_nFileNo = n; }
     // The store held a valid record at the last load, or one has been written since.
     bool IsExistSaveData() const { return m_bExistCookie; }
+
+    // The text last written or read, with a line break after every `width` characters.
+    std::string InsertEnter(std::size_t width) const;
 
     void SaveStart();
     // False if nothing was written; the stored copy is then as it was, and the player has been told.
@@ -74,6 +81,7 @@ private:
     void PushUnits(std::int64_t value, int count, std::u16string_view error);
     std::int64_t PopUnits(int count);
 
+    std::string m_strData;
     std::vector<int> m_aArray;
     std::set<std::string> m_astrDamaged;  // names in the store that are yet to be set aside
     std::size_t m_nLoadPtr = 0;

@@ -123,6 +123,14 @@ std::u16string CPObj_Mons::GetActionName() const {
     return NameFrom(CBtlPrm::DEFAULT_ACTION_NAME, GetBtlPrm());
 }
 
+int CPObj_Mons::GetPrm(int stat, int mode) const {
+    switch (mode) {
+        case GAME::PRMODE_BASE: return m_BtlPrm.GetPrm(stat);
+        case GAME::PRMODE_EQUIP: return m_BtlPrm.GetEquip(stat);
+        default: return m_BtlPrm.GetPrmAll(stat);
+    }
+}
+
 void CPObj_Mons::SetHP(int hp) {
     m_BtlPrm.m_sumHP = std::min(hp, GetMaxHP());
 }

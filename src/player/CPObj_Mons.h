@@ -56,6 +56,8 @@ public:
     int GetDef() const { return m_BtlPrm.GetDef(); }
     int GetAgi() const { return m_BtlPrm.GetAgi(); }
     int GetCriRatio() const { return m_BtlPrm.GetCriRatio(); }
+    // One of CBtlParam's stats, or the part of it that a GAME::PRMODE_ value names.
+    int GetPrm(int stat, int mode) const;
     int GetExpRatio() const { return GetAbility().GetExpRatio(); }
     int GetAPRatio() const { return GetAbility().GetAPRatio(); }
 

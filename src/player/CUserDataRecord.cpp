@@ -51,7 +51,7 @@ bool IsPlace(int map, int x, int y) {
     // On the world map the square is left over from the last town, and is never read.
     if (map == GAME::MAPNO_WORLDMAP) return true;
     const WorldData::Map& data = WorldData::Maps()[map];
-    return data.chips.empty() || (x < data.width && y < data.height);
+    return x < data.width && y < data.height;
 }
 
 }  // namespace

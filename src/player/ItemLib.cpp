@@ -19,6 +19,9 @@ constexpr int HISTORY_LENGTH = 3;
 constexpr int HISTORY_BASE = 100;
 constexpr int HISTORY_OFFSET = GAME::BTLPRM_LEARN_START - 1;
 
+// How many jewels a member must have absorbed to meet the rule EQ_MAG5.
+constexpr int HERO_JEWEL_COUNT = 5;
+
 // The labels of ItemTable::PRM_LIST.
 constexpr std::array PRM_NAME{UTF8::PRM_HP, UTF8::PRM_STR, UTF8::PRM_DEF, UTF8::PRM_AGI};
 
@@ -100,7 +103,7 @@ bool CheckEsEquip(const CPObj_Mons& member, int code) {
     const int row = member.GetBtlPrm();
     switch (code) {
         case ItemTable::EQ_DOLE: return member.GetAbiPower(AbiTable::K_DORU) > 0;
-        case ItemTable::EQ_MAG5: return member.GetMagaCount() >= 5;
+        case ItemTable::EQ_MAG5: return member.GetMagaCount() >= HERO_JEWEL_COUNT;
         case ItemTable::EQ_NINJ: return HasAbsorbed(member, Item::THIEF_MAGA);
         case ItemTable::EQ_BRAV: return HasAbsorbed(member, Item::TRAVELER_MAGA);
         case ItemTable::EQ_STAR: return HasAbsorbed(member, Item::POET_MAGA);

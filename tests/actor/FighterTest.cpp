@@ -1,5 +1,6 @@
 #include "data/ATTACK.h"
 #include "data/Ability.h"
+#include "data/Stat.h"
 #include "platform/Random.h"
 #include "support/BattleTest.h"
 #include "support/Dice.h"
@@ -185,6 +186,24 @@ TEST_F(Fighter, CopyModeRepeatsTheLastAttackThatWasNoLimit) {
         EXPECT_EQ(mimic.m_nAbiAttackKind, Attack::SWORD_SLASH);
     }
     EXPECT_FALSE(mimic.SetAttack());
+}
+
+TEST_F(Fighter, TheMimicCastsTheChosenMonstersAttackWithItsOwnUpgrades) {
+    CBChrWork& mimic = Place(Kind::Sarumin, 0, {Ability::ICE_1});
+    EXPECT_EQ(mimic.GetAttackMode(), Attack::LEARN_SKILL);
+    PlayerLib::UseEnemySkill(Stat::WildFuguchiri);
+    EXPECT_EQ(mimic.GetAttackMode(), GAME::ATTACK_ESKILL);
+    EXPECT_EQ(mimic.m_nAbiAttackKind, Attack::ICE_4);
+}
+
+TEST_F(Fighter, OnlyAKillerWhoExaminesRecordsTheDrops) {
+    for (const int ability : {Ability::NONE, Ability::EXAMINE}) {
+        CBChrWork& puyo = Dummy(14);
+        puyo.m_Prm.m_sumHP = 0;
+        ASSERT_TRUE(puyo.CheckDead(&Dummy(4, {ability}), 1));
+        EXPECT_TRUE(PlayerLib::GetFlag(GAME::FLAG_MONSTER_START));
+        EXPECT_EQ(PlayerLib::GetFlag(GAME::FLAG_ZITEM_START), ability == Ability::EXAMINE);
+    }
 }
 
 TEST_F(Fighter, TheAttackBarRunsUpToTheStrikeAndThenEmpties) {

@@ -131,6 +131,20 @@ TEST_F(Party, OneCharmReplacesTheOtherAndRunsOut) {
     EXPECT_EQ(PlayerLib::GetPrm(GAME::SAVEPRM_SHINOBI), 0);
 }
 
+TEST_F(Party, TheStatusScreenNamesWhatTheMemberWillDo) {
+    CPObj_Mons& heroine = Heroine();
+    const auto names = [&] { return heroine.GetActionName() + u"|" + heroine.GetLimitName(); };
+    EXPECT_EQ(names(), u"焦火:火・単体攻撃|リミット：無");
+    Teach(heroine, Ability::LIMIT);
+    heroine.SetEquip(GAME::EQ_WEAPON, Item::FIRE_SNAKE_STAFF);
+    EXPECT_EQ(names(), u"焦炎:火全体攻撃|大きいドゥール");
+    heroine.SetEquip(GAME::EQ_ACCESSORY, Item::SPARK_STONE_PLUS);
+    heroine.ChangeLimit();
+    EXPECT_EQ(names(), u"火花の魔石＋|＜使用オフ＞");
+    heroine.ChangeLimit();
+    EXPECT_EQ(names(), u"＜使用オフ＞|大きいドゥール");
+}
+
 TEST_F(Party, OnlyAMoveToAnotherMapForgetsTheMapsFlags) {
     Boot();
     PlayerLib::SetMap(GAME::MAPNO_WORLDMAP, 5);

@@ -4,8 +4,10 @@
 #include "app/DefLib.h"
 #include "app/GameLib.h"
 #include "base/UTF8.h"
+#include "battle/DefEnemy.h"
 #include "data/EventFlag.h"
 #include "data/MagaList.h"
+#include "data/PointTable.h"
 #include "data/QSaveTable.h"
 #include "data/Stat.h"
 #include "data/WorldData.h"
@@ -39,11 +41,7 @@ constexpr Field Prm(int index, int value) {
     return {PRMS + 4 * index, 4, value};
 }
 
-int SomeTown() {
-    int map = 1;
-    while (WorldData::Maps()[map].chips.empty()) ++map;
-    return map;
-}
+constexpr int SEWER = 1;  // any map but the world
 
 class Saving : public PlayerTest {
 protected:
@@ -118,6 +116,51 @@ TEST_F(Saving, ALateGameSurvivesTheRoundTrip) {
     EXPECT_EQ(Units(MAIN), written);
 }
 
+// The range test guards writing too, so a bound drawn too tightly would cost the player every save at that place.
+TEST_F(Saving, NoPlaceOrEncounterOfTheGameIsRefused) {
+    const auto comesBack = [] {
+        const auto written = Slot().m_asumPrm;
+        return Slot().SaveCookie() && Slot().LoadCookie() && Slot().m_asumPrm == written;
+    };
+    for (int map = 1; map < WorldData::MAP_COUNT; ++map) {
+        const WorldData::Map& floor = WorldData::Maps()[map];
+        PlayerLib::SetPrm(GAME::SAVEPRM_MAP, map);
+        PlayerLib::SetDungeonPos(floor.width - 1, floor.height - 1, GAME::FIELDMOVE_LEFT);
+        PlayerLib::SetReturnPos(GAME::RETPOS_CRYSTAL, map, floor.width - 1, floor.height - 1);
+        ASSERT_TRUE(comesBack()) << "map " << map;
+    }
+    for (const ItemLib::Warp& warp : ItemLib::WARP_FLAG) {
+        PlayerLib::SetReturnPos(GAME::RETPOS_NORMAL, warp.map, warp.map == 0 ? warp.point : warp.x, warp.y);
+        ASSERT_TRUE(comesBack()) << "warp " << warp.flag;
+    }
+
+    int encounters = 0;
+    const auto meet = [&](int map, int point) {
+        Sys().m_nEncount = 1;
+        const int battle = DefEnemy::Get(map, point);
+        if (battle == -1) return;
+        ++encounters;
+        PlayerLib::SetSaveBattle(battle, DefEnemy::GetBG());
+        EXPECT_TRUE(comesBack()) << "battle " << battle;
+    };
+    for (int map = 1; map < WorldData::MAP_COUNT; ++map) meet(map, 0);
+    for (int point = 0; point < PointTable::POINT_COUNT; ++point) meet(GAME::MAPNO_WORLDMAP, point);
+    EXPECT_GT(encounters, 100);
+}
+
+TEST_F(Saving, APlaceThatAGuestHasLeftLoadsAndTakesItsOwner) {
+    Join(Kind::Mayor).AddExp(120);
+    Slot().DelParty(Kind::Mayor);
+    Slot().HealAll();
+    GameLib::Save();
+    Restart();
+    ASSERT_TRUE(Slot().IsExistSaveData());
+
+    const CPObj_Mons& knight = Join(Kind::Varuna);
+    EXPECT_EQ(std::tuple(knight.GetLV(), knight.GetExp(), knight.GetHP()), std::tuple(1, 120, 190));
+    EXPECT_EQ(knight.GetAbility().GetCount(), 0);
+}
+
 TEST_F(Saving, ASlotOfVersion26StillLoads) {
     const TempFolder folder;
     std::filesystem::copy_file(TESTS_DIR "/player/saves/version26.sav", folder / (MAIN + ".sav"));
@@ -166,8 +209,7 @@ TEST_F(Saving, ADamagedMainCopyFallsBackToTheBackup) {
 }
 
 TEST_F(Saving, AValueOutOfRangeIsDamageWhateverTheSum) {
-    const int town = SomeTown();
-    const WorldData::Map& size = WorldData::Maps()[town];
+    const WorldData::Map& size = WorldData::Maps()[SEWER];
     const std::vector<std::pair<const char*, std::vector<Field>>> cases{
         {"old version", {{0, 1, 25}}},
         {"member header", {{MEMBERS + 153, 2, 1235}}},
@@ -184,8 +226,8 @@ TEST_F(Saving, AValueOutOfRangeIsDamageWhateverTheSum) {
         {"count", {{ITEMS + 2, 2, 100}}},
         {"map", {Prm(GAME::SAVEPRM_MAP, WorldData::MAP_COUNT)}},
         {"point", {Prm(GAME::SAVEPRM_RETPOS, 231)}},
-        {"square", {Prm(GAME::SAVEPRM_MAP, town), Prm(GAME::SAVEPRM_FXPOS, size.width)}},
-        {"crystal square", {Prm(GAME::SAVEPRM_CRYSMAP, town), Prm(GAME::SAVEPRM_CRYSYSQU, size.height)}},
+        {"square", {Prm(GAME::SAVEPRM_MAP, SEWER), Prm(GAME::SAVEPRM_FXPOS, size.width)}},
+        {"crystal square", {Prm(GAME::SAVEPRM_CRYSMAP, SEWER), Prm(GAME::SAVEPRM_CRYSYSQU, size.height)}},
         {"facing", {Prm(GAME::SAVEPRM_FVECT, 4)}},
         {"music", {Prm(GAME::SAVEPRM_BGM, Def::MAX_SE_LIST)}},
         {"enemy skill", {Prm(GAME::SAVEPRM_MIMIC, Stat::COUNT)}},
@@ -314,7 +356,7 @@ TEST_F(Saving, OnlyAWonBossBattleSavesItsFlagAndResumePoint) {
 TEST_F(Saving, InMidStepAPlainSaveKeepsTheSettledSquare) {
     Boot();
     Join(Kind::Peruka);
-    PlayerLib::SetMap(SomeTown(), 2, 2, GAME::FIELDMOVE_RIGHT);
+    PlayerLib::SetMap(SEWER, 2, 2, GAME::FIELDMOVE_RIGHT);
     PlayerLib::GetFieldPlayer()->m_nFieldXSqu = 3;
     GameLib::BattleSave(100, Def::IMG_BG_CAVE);
     EXPECT_EQ(PlayerLib::GetPrm(GAME::SAVEPRM_FXPOS), 3);
