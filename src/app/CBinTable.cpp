@@ -18,7 +18,7 @@ constexpr std::size_t MAX_UNPACKED = 16 << 20;
 
 std::size_t LittleEndian(CBinTable::Bytes bytes) {
     std::size_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | *byte;
+    for (std::size_t at = 0; at < bytes.size(); ++at) value |= std::size_t{bytes[at]} << 8 * at;
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/FileStore.h"
 #include "platform/sdl/DesktopHost.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws here only if the options below are misdeclared
 int main(int argc, char** argv) {
     CLI::App options("Brisolde, a small and cheerful role-playing game. Alt+Enter switches to full screen.",
                      "brisolde");

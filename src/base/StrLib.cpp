@@ -133,12 +133,13 @@ int StringToNum(std::u16string_view text) {
     if (text.size() > 10) return -1;
     std::uint32_t value = 0;
     std::uint32_t place = 1;
-    for (auto c = text.rbegin(); c != text.rend(); ++c) {
-        if (IsDigit(*c)) {
-            value += DigitValue(*c) * place;
+    for (; !text.empty(); text.remove_suffix(1)) {
+        const char16_t c = text.back();
+        if (IsDigit(c)) {
+            value += DigitValue(c) * place;
             place *= 10;
         } else if (value != 0) {
-            return static_cast<int>(*c == u'-' ? 0 - value : value);
+            return static_cast<int>(c == u'-' ? 0 - value : value);
         }
     }
     return static_cast<int>(value);
