@@ -32,7 +32,7 @@ constexpr double WIDEST_PITCH = 1.5;
 }  // namespace
 
 int CWin_Help::GetMaxPage() {
-    return Def::EXECMODE == Def::EXECMODE_WEB ? GAME::HELP_MAX_PAGE_WEB : GAME::HELP_MAX_PAGE;
+    return Def::IsWeb() ? GAME::HELP_MAX_PAGE_WEB : GAME::HELP_MAX_PAGE;
 }
 
 void CWin_Help::Open(int page, bool paging) {

@@ -109,7 +109,7 @@ void CWin_MainMenu::CreateMenuButton() {
     InitButton(BTN_COUNT);
     SetArrange(layout.buttons);
     UpdateShinobi();
-    if (Def::EXECMODE != Def::EXECMODE_WEB) SetHitPagging(layout.padding);
+    if (!Def::IsWeb()) SetHitPagging(layout.padding);
 }
 
 void CWin_MainMenu::ShowMenu(bool show) {

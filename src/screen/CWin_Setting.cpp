@@ -71,7 +71,7 @@ void CWin_Setting::Open() {
     for (const int radio : {BTN_WIN_ALPHA, BTN_WIN_FILL}) m_Button->SetRadioGroup(radio, GROUP_WINDOW, true);
     m_Button->SelectRadio(GameLib::IsWindowAlpha() ? BTN_WIN_ALPHA : BTN_WIN_FILL);
 
-    if (Def::EXECMODE == Def::EXECMODE_WEB) {
+    if (Def::IsWeb()) {
         SetArrange(LIST_KEY);
         for (const int radio : {BTN_KEY_ON, BTN_KEY_OFF}) m_Button->SetRadioGroup(radio, GROUP_KEY, true);
         m_Button->SelectRadio(GameLib::IsShortcut() ? BTN_KEY_ON : BTN_KEY_OFF);

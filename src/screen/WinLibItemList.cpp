@@ -39,7 +39,7 @@ constexpr int GOLD_FONT_SIZE = CTextSprite::SMALL_FONT_SIZE;
 
 void OpenShopList(const CSelObject& list, int kind, bool modal) {
     const ListShape& shape = ITEM_LIST_TABLE[kind];
-    const bool web = Def::EXECMODE == Def::EXECMODE_WEB;
+    const bool web = Def::IsWeb();
     const int rows = web ? GAME::ITEMWIN_HCOUNT_WEB : GAME::ITEMWIN_HCOUNT;
     const int fontSize = web ? CTextSprite::SELECT_FONT_SIZE_WEB : CTextSprite::SELECT_FONT_SIZE;
 

@@ -1,7 +1,6 @@
 #include "window/CWinManage.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/GameLib.h"
 #include "input/MouseLib.h"
@@ -71,7 +70,8 @@ void CWinManage::UpdateAll() {
 }
 
 CWin_Base* CWinManage::GetMouseWindow() const {
-    for (CWin_Base* window : std::views::reverse(m_aArray)) {
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        CWin_Base* window = m_aArray[i];
         if (window->GetWindowMouseX() != CWin_Base::ERR_OUTSIDE &&
             window->GetWindowMouseY() != CWin_Base::ERR_OUTSIDE) {
             return window;
@@ -107,7 +107,8 @@ void CWinManage::Frame() {
 
 void CWinManage::FrameFocus() {
     bool inputTaken = false;
-    for (CWin_Base* window : std::views::reverse(m_aArray)) {
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        CWin_Base* window = m_aArray[i];
         if (window->IsNoUse() || window->IsClosing()) {
             window->ResetFocus();
         } else if (window->GetFlag(CWin_Base::F_ALWAYS_CTRL)) {

@@ -187,7 +187,7 @@ void CWin_Base::CreateCloseButton(int id, int flags) {
 }
 
 void CWin_Base::CreateScrollBar() {
-    const int inward = Def::EXECMODE == Def::EXECMODE_WEB ? 0 : PHONE_MARK_INSET;
+    const int inward = Def::IsWeb() ? 0 : PHONE_MARK_INSET;
     CreateButton(SYSBTN_UP, CChrPrm::PRM_SCROLL_UP, m_nWinWidth / 2, UP_MARK_YPOS + inward);
     CreateButton(SYSBTN_DOWN, CChrPrm::PRM_SCROLL_DOWN, m_nWinWidth / 2, m_nWinHeight - inward);
 }

@@ -16,9 +16,7 @@ constexpr std::uint32_t SELECT_FOCUS_BG_COLOR = 0x0080FF;
 constexpr std::uint32_t SELECT_NOUSE_BG_COLOR = 0x004088;
 constexpr int SPARE_WIDTH = 8;
 
-bool IsWeb() {
-    return Def::EXECMODE == Def::EXECMODE_WEB;
-}
+using Def::IsWeb;
 
 }  // namespace
 
