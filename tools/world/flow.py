@@ -11,6 +11,7 @@ _SETS_STAGE = {"BG", "TRE", "TREG", "CRYSTAL", "PURPLE", "TALKSTART", "BGMAPCHG"
 _NEEDS_STAGE = {"CHAR", "CHARF", "WALKIN", "THROUGH", "ENEMY", "PARTY", "PARTYS", "EFFECT", "BATTLE", "BATTLEQS"}
 _GUESTS = ("Mayor", "Cake")
 _NEEDS_MAP = {"BOSS", "BOSSEND", "BOSSQS", "POTM", "EPOTM"}
+_LOOKS_AT_SQUARE = {"LOOKSQU", "LOOKCHR", "LOOKPLAYER"}  # on the world map the camera would never arrive
 
 # The message window: shut, opened by speech (and closed again when it is in the way), or held open by an OPEN.
 _SHUT, _SPOKEN, _HELD = range(3)
@@ -77,6 +78,8 @@ def check(world):
         for step in script.steps:
             if step.command in _NEEDS_MAP and script.owner.kind == "point":
                 report.error(step.where, "on the world map use battle, not fight or the boss commands")
+            if step.command in _LOOKS_AT_SQUARE and script.owner.kind == "point":
+                report.error(step.where, "on the world map the camera can only look at a point")
             if step.command == "SELECT":
                 _check_choice(script, step, graph, report)
             if step.command == "BOSSEND" and graph.next[step][0].command != "END":
