@@ -7,7 +7,7 @@
 
 #include "player/CPObj_Base.h"
 
-class CDate;
+struct CDate;
 
 class CPObj_Time : public CPObj_Base {
 public:

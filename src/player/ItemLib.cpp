@@ -197,8 +197,10 @@ void EntryESkillHistory(int statRow) {
     if (history.size() > HISTORY_LENGTH) history.pop_back();
 
     int packed = 0;
-    for (auto row = history.rbegin(); row != history.rend(); ++row) {
-        packed = packed * HISTORY_BASE + *row - HISTORY_OFFSET;
+    int weight = 1;
+    for (const int row : history) {
+        packed += (row - HISTORY_OFFSET) * weight;
+        weight *= HISTORY_BASE;
     }
     PlayerLib::SetPrm(GAME::SAVEPRM_HISTORY, packed);
 }
