@@ -17,6 +17,8 @@ if(BRISOLDE_SANITIZE)
     add_link_options(${SANITIZERS})
 endif()
 
+option(BRISOLDE_FUZZ "Build brisolde-fuzz with libFuzzer, which needs Clang" OFF)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

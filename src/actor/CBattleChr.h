@@ -129,6 +129,7 @@ public:
 
     bool IsPara() const { return m_nPara > 0; }
     void SetPara(int frames);
+    bool IsParaShortest() const;  // paralysed so often in this battle that more would not shorten it further
     void ResetPara() { m_nPara = 0; }
     int GetParaResist() const;
 

@@ -147,6 +147,10 @@ void CBattleChr::SetPara(int frames) {
     DrawFont(Def::IMG_BTLFONT_PARA);
 }
 
+bool CBattleChr::IsParaShortest() const {
+    return m_nParaHitCount == MAX_PARA_HIT_COUNT;
+}
+
 void CBattleChr::SetYarn(int frames) {
     Prolong(m_nYarn, frames);
     DrawFont(Def::IMG_BTLFONT_AGI_DOWN);

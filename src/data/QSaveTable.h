@@ -9,4 +9,7 @@ inline constexpr int QS_ = 16100000;    // the lowest ID
 inline constexpr int COMP_ = 16100001;  // follows every Cmd::COMP
 inline constexpr int LOT_ = 16100002;   // follows every Cmd::LOT
 
+// Play resumes at the element after the ID.
+inline constexpr int RESUME_OFFSET = 1;
+
 }  // namespace QSaveTable

@@ -11,6 +11,7 @@
 #include "data/EventData.h"
 #include "data/EventDef.h"
 #include "data/EventFlag.h"
+#include "data/QSaveTable.h"
 #include "event/EventFunc.h"
 #include "input/MouseLib.h"
 #include "player/PlayerLib.h"
@@ -211,7 +212,7 @@ void CEventInt::RunDynamicEvent(Script script) {
 }
 
 void CEventInt::QuickSave(int id) const {
-    GameLib::QuickSave(m_nLabel, id, RESUME_OFFSET);
+    GameLib::QuickSave(m_nLabel, id, QSaveTable::RESUME_OFFSET);
 }
 
 void CEventInt::End() {

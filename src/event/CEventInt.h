@@ -49,9 +49,6 @@ public:
     static constexpr int SELECT_XPOS = 12;
     static constexpr int SELECT_YPOS = 12;
 
-    // A quick save resumes at the element after its ID.
-    static constexpr int RESUME_OFFSET = 1;
-
     // Called when play starts.
     void Init();
     void Clear();

@@ -8,6 +8,7 @@
 #include "battle/BattleLib.h"
 #include "data/EventDef.h"
 #include "data/PointTable.h"
+#include "data/QSaveTable.h"
 #include "data/WorldData.h"
 #include "effect/EfcLib.h"
 #include "event/Commands.h"
@@ -91,7 +92,7 @@ bool Cmd_BattleQS(CEventInt& event) {
     const int mode = event.GetCode();
     Sys().m_nBtlEndQSaveID = event.GetCode();
     Sys().m_nBtlEndQSaveLabel = event.m_nLabel;
-    Sys().m_nBtlEndQSaveOffs = CEventInt::RESUME_OFFSET;
+    Sys().m_nBtlEndQSaveOffs = QSaveTable::RESUME_OFFSET;
     return StartBattle(mode);
 }
 

@@ -71,7 +71,8 @@ bool CUserData::IsInRange() const {
     const auto isPlace = [this](PlacePrms prms) { return IsPlace(GetPrm(prms.map), GetPrm(prms.x), GetPrm(prms.y)); };
     return GetLevel() > 0 && m_nPlayTime <= GAME::MAX_PLAY_TIME && m_Item.IsInRange() &&
            std::ranges::all_of(PRM_BOUNDS, isInBound) && std::ranges::all_of(PLACE_PRMS, isPlace) &&
-           (GetQuickID() == QSaveTable::NONE || GetQuickID() >= QSaveTable::QS_);
+           (GetQuickID() == QSaveTable::NONE ||
+            (GetQuickID() >= QSaveTable::QS_ && GetQuickOffs() == QSaveTable::RESUME_OFFSET));
 }
 
 bool CUserData::SaveCookie(bool backup) {

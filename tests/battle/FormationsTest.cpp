@@ -22,7 +22,8 @@ protected:
 
     // Any ability will do that leaves its holder mortal: monsters' own are fair game for finding faults.
     int RollAbility() {
-        constexpr std::array UNTOUCHABLE = {AbiTable::K_MUTE, AbiTable::K_GOST, AbiTable::K_DARK, AbiTable::K_MELO, AbiTable::K_BARI};
+        constexpr std::array UNTOUCHABLE = {AbiTable::K_MUTE, AbiTable::K_GOST, AbiTable::K_DARK, AbiTable::K_MELO,
+                                            AbiTable::K_BARI};
         const int ability = Roll(AbiTable::COUNT);
         return std::ranges::count(UNTOUCHABLE, AbiTable::GetKind(ability)) == 0 ? ability : Ability::NONE;
     }
@@ -70,11 +71,7 @@ protected:
         if (BattleLib::IsBattleStart()) {
             ++m_nStalemates;
             game->App().KeyDown(CBaseSystem::KEYCODE_SPACE, ' ');
-            for (int step = 0; step < PATIENCE && BattleLib::IsBattleStart(); ++step) {
-                // By the rules, weak stingers can keep a sturdy last member paralysed for a very long time.
-                for (CBChrWork& member : Pool().Range(Def::BSEARCH_PLAYER)) member.ResetPara();
-                Step();
-            }
+            for (int step = 0; step < 2 * PATIENCE && BattleLib::IsBattleStart(); ++step) Step();
             game->App().KeyUp(CBaseSystem::KEYCODE_SPACE, ' ');
         }
         ASSERT_FALSE(BattleLib::IsBattleStart()) << "the battle hangs\n" << Describe();

@@ -155,6 +155,26 @@ TEST_F(Hit, AThunderCounterParalysesTheStriker) {
     EXPECT_EQ(Lost(target), PLAIN);
 }
 
+TEST_F(Hit, ParalysisCannotHoldTheWholePartyForEver) {
+    constexpr int TIMES_TO_SHORTEST = 25;
+    CBChrWork& first = Dummy(3);
+    CBChrWork& second = Dummy(4);
+    CBChrWork& enemy = Dummy(14);
+    for (int time = 0; time < TIMES_TO_SHORTEST; ++time) {
+        for (CBChrWork* member : {&first, &second}) {
+            ASSERT_TRUE(Action::Para(enemy, member, GAME::RATIO_MAX));
+        }
+        ASSERT_TRUE(Action::Para(first, &enemy, GAME::RATIO_MAX));
+    }
+    EXPECT_FALSE(Action::Para(enemy, &first, GAME::RATIO_MAX));
+    EXPECT_TRUE(Action::Para(first, &enemy, GAME::RATIO_MAX)) << "enemies are not spared";
+
+    second.ResetPara();
+    EXPECT_TRUE(Action::Para(enemy, &first, GAME::RATIO_MAX)) << "somebody else can move";
+    EXPECT_FALSE(Action::Para(enemy, &second, GAME::RATIO_MAX));
+    EXPECT_TRUE(BattleLib::CanRunaway());
+}
+
 TEST_F(Hit, TheDeathRateMovesWithTheLevels) {
     for (const auto& [level, rate] : {std::pair{30, 51}, {25, 41}, {24, 33}, {15, 24}, {10, 18}}) {
         SCOPED_TRACE(level);

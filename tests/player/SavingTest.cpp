@@ -231,7 +231,8 @@ TEST_F(Saving, AValueOutOfRangeIsDamageWhateverTheSum) {
         {"facing", {Prm(GAME::SAVEPRM_FVECT, 4)}},
         {"music", {Prm(GAME::SAVEPRM_BGM, Def::MAX_SE_LIST)}},
         {"enemy skill", {Prm(GAME::SAVEPRM_MIMIC, Stat::COUNT)}},
-        {"quick-save ID", {Prm(GAME::SAVEPRM_QUICKID, QSaveTable::QS_ - 1)}},
+        {"quick-save offset", {Prm(GAME::SAVEPRM_QUICKID, QSaveTable::LOT_), Prm(GAME::SAVEPRM_QUICKOFFS, 2)}},
+        {"quick-save ID", {Prm(GAME::SAVEPRM_QUICKID, QSaveTable::QS_ - 1), Prm(GAME::SAVEPRM_QUICKOFFS, 1)}},
     };
     SaveBothCopies();
     const std::string good = Text(MAIN);

@@ -22,6 +22,22 @@ void Keep(const platform::MemoryStore& saves, const std::string& folder) {
     }
 }
 
+// Keeps the saves at every so many writes, and so in the middle of floors, scenes and battles too.
+class SampledStore : public platform::MemoryStore {
+public:
+    Outcome Write(const std::string& name, const Values& values) override {
+        Outcome outcome = MemoryStore::Write(name, values);
+        if (interval > 0 && ++m_nWrites % interval == 0) Keep(*this, fmt::format("{}/write-{:05}", folder, m_nWrites));
+        return outcome;
+    }
+
+    int interval = 0;
+    std::string folder;
+
+private:
+    int m_nWrites = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +51,7 @@ int main(int argc, char** argv) {
     std::string until = "all";
     std::string saveDir;
     std::string keepDir;
+    SampledStore memory;
     bool blind = false;
     options.add_option("--until", until, "How far to play (default: all)")->check(CLI::IsMember(milestones));
     options.add_option("--places", play.places, "Stop after this many places")->check(CLI::PositiveNumber);
@@ -43,18 +60,21 @@ int main(int argc, char** argv) {
         options.add_option("--save-dir", saveDir, "Folder of the saves; a game in its first slot is continued");
     options.add_option("--keep", keepDir, "Folder that gets a copy of the saves after each place")
         ->excludes(saveOption);
-    options.add_option("--reopen", play.reopenSeconds, "Mean seconds of game time between closings (default: 720)")->check(CLI::PositiveNumber);
+    options.add_option("--reopen", play.reopenSeconds, "Mean seconds of game time between closings (default: 720)")
+        ->check(CLI::PositiveNumber);
+    options.add_option("--keep-every", memory.interval, "Keep a copy after every so many saves as well")
+        ->needs("--keep");
     options.add_flag("--blind", blind, "Do not draw the field and the battles: the same run, several times faster");
     options.add_flag("--verbose", play.verbose, "Print every errand and battle");
     if (const auto status = CommandLine::Parse(options, argc, argv)) return *status;
     play.until = milestones.at(until);
 
     std::string reason;
-    platform::MemoryStore memory;
     const std::unique_ptr<platform::Store> files =
         saveDir.empty() ? nullptr : platform::FileStore::Open(saveDir, reason);
     if (!saveDir.empty() && !files) return CommandLine::Fail(options, reason);
     if (!keepDir.empty()) {
+        memory.folder = keepDir;
         play.onLeaving = [&](const Place& place) {
             Keep(memory, fmt::format("{}/{:02}", keepDir, &place - Itinerary().data() + 1));
         };

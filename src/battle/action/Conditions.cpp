@@ -1,5 +1,7 @@
 #include "battle/action/Conditions.h"
 
+#include <algorithm>
+
 #include "actor/CBChrWork.h"
 #include "app/DefLib.h"
 #include "base/Def.h"
@@ -24,6 +26,15 @@ bool BurstShield(CBChrWork& target) {
     target.DrawFontDango(Def::IMG_BTLFONT_MISS);
     target.ExplDango();
     return true;
+}
+
+// Enemies too weak to hurt the last member who can move could still keep that one paralysed for ever, and the battle
+// could then neither end nor be fled. So once repeated paralyses are as short as they get, they miss such a member.
+bool HasOutlastedPara(const CBChrWork& target) {
+    if (!target.IsPlayer() || !target.IsParaShortest()) return false;
+    return std::ranges::none_of(target.OwnSide(), [&target](const CBChrWork& ally) {
+        return &ally != &target && ally.IsAlive() && ally.IsMove();
+    });
 }
 
 bool RollOrMiss(const CBChrWork& target, int rate, int resist) {
@@ -63,7 +74,7 @@ bool Para(CBChrWork& self, CBChrWork* target, int rate, bool reflect) {
     if (reflect) target = CnvReflex(self, target, ATT_PARA);
     if (!IsHittable(target)) return false;
     const int resist = target->GetParaResist();
-    if (resist == 0) {
+    if (resist == 0 || HasOutlastedPara(*target)) {
         target->DrawFont(Def::IMG_BTLFONT_MISS);
         return false;
     }
