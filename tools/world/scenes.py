@@ -9,6 +9,7 @@ from .errors import Fault
 
 HEROINE = "Peruka"
 FIRST_ACTOR_WORK = 40  # clear of the party's works and the enemies'
+PLACE_SLIP_CELLS = 20
 WALK_SPEED = 12
 SHOPS = ["item", "weapon", "gift"]
 
@@ -91,7 +92,8 @@ def _town(writer, words):
     writer.run(f"BGM {music}", "RETPOS NORMAL", *[f"set {flag}"] * (flag != "-"))
     _stage(writer, [backdrop, *cast])
     writer.town = writer.stage
-    writer.emit("PLACE", point.name)
+    # Pushed to the slip's right end, where the town's menu does not cover it.
+    writer.emit("PLACE", point.name.rjust(PLACE_SLIP_CELLS, "\u3000"))
 
 
 def _come(writer, words):
