@@ -5,8 +5,8 @@
 namespace CBChrPrm {
 
 int GetPrm(int kind, int column) {
-    static constexpr std::array COLUMNS = {&Row::picture, &Row::frame, &Row::algo, &Row::anim, &Row::hurt,
-        &Row::attack, &Row::aria, &Row::speed, &Row::stat, &Row::flags};
+    static constexpr std::array COLUMNS = {&Row::picture, &Row::frame, &Row::algo,  &Row::anim, &Row::hurt,
+                                           &Row::attack,  &Row::aria,  &Row::speed, &Row::stat, &Row::flags};
     return DATA_TABLE[kind].*COLUMNS[column];
 }
 

@@ -290,27 +290,49 @@ int NearestCopy(int position, int reference) {
 
 }  // namespace
 
-int GetIcon(int point) { return DATA[point].icon; }
+int GetIcon(int point) {
+    return DATA[point].icon;
+}
 
-bool IsSea(int point) { return GetIcon(point) == SE || GetIcon(point) == S2; }
+bool IsSea(int point) {
+    return GetIcon(point) == SE || GetIcon(point) == S2;
+}
 
-std::u16string_view GetPlace(int point) { return DATA[point].place; }
+std::u16string_view GetPlace(int point) {
+    return DATA[point].place;
+}
 
-int GetEnemy(int point) { return DATA[point].enemy; }
+int GetEnemy(int point) {
+    return DATA[point].enemy;
+}
 
-int GetBG(int point) { return DATA[point].background; }
+int GetBG(int point) {
+    return DATA[point].background;
+}
 
-int GetXSqu(int point) { return DATA[point].x; }
+int GetXSqu(int point) {
+    return DATA[point].x;
+}
 
-int GetYSqu(int point) { return DATA[point].y; }
+int GetYSqu(int point) {
+    return DATA[point].y;
+}
 
-int GetXPos(int point) { return GetXSqu(point) * GAME::MAPCHIP_SIZE; }
+int GetXPos(int point) {
+    return GetXSqu(point) * GAME::MAPCHIP_SIZE;
+}
 
-int GetYPos(int point) { return GetYSqu(point) * GAME::MAPCHIP_SIZE - GAME::MAPCHIP_DRAW_PADDING; }
+int GetYPos(int point) {
+    return GetYSqu(point) * GAME::MAPCHIP_SIZE - GAME::MAPCHIP_DRAW_PADDING;
+}
 
-int GetXPosLoop(int point, int reference) { return NearestCopy(GetXPos(point), reference); }
+int GetXPosLoop(int point, int reference) {
+    return NearestCopy(GetXPos(point), reference);
+}
 
-int GetYPosLoop(int point, int reference) { return NearestCopy(GetYPos(point), reference); }
+int GetYPosLoop(int point, int reference) {
+    return NearestCopy(GetYPos(point), reference);
+}
 
 int GetVect(int from, int to) {
     const int x = GetXPos(from);
@@ -319,12 +341,16 @@ int GetVect(int from, int to) {
 }
 
 bool IsDraw(int boxX, int boxY, int viewX, int viewY) {
-    return boxX < viewX + Def::SCR_WIDTH && viewX < boxX + GAME::MAPPOINT_CHIP_SIZE &&
-           boxY < viewY + Def::SCR_HEIGHT && viewY < boxY + GAME::MAPPOINT_CHIP_SIZE;
+    return boxX < viewX + Def::SCR_WIDTH && viewX < boxX + GAME::MAPPOINT_CHIP_SIZE && boxY < viewY + Def::SCR_HEIGHT &&
+           viewY < boxY + GAME::MAPPOINT_CHIP_SIZE;
 }
 
-int GetConnectPos(int point, int slot) { return DATA[point].paths[slot].to; }
+int GetConnectPos(int point, int slot) {
+    return DATA[point].paths[slot].to;
+}
 
-int GetConnectFlag(int point, int slot) { return DATA[point].paths[slot].flag; }
+int GetConnectFlag(int point, int slot) {
+    return DATA[point].paths[slot].flag;
+}
 
 }  // namespace PointTable

@@ -68,7 +68,9 @@ void CMovePos::Flash() {
     GameLib::AddWallScroll(m_nDstXScr - FieldLib::GetScrollX(), m_nDstYScr - FieldLib::GetScrollY());
 }
 
-bool CMovePos::IsMove() const { return m_pDstBChr != nullptr || m_nDstPos != -1 || m_nDstXSqu != -1; }
+bool CMovePos::IsMove() const {
+    return m_pDstBChr != nullptr || m_nDstPos != -1 || m_nDstXSqu != -1;
+}
 
 void CMovePos::Frame() {
     if (!IsMove()) return;

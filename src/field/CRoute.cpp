@@ -12,7 +12,9 @@ bool CRoute::Create(int start, int goal) {
     return m_bExist;
 }
 
-int CRoute::GetNext(int point) const { return m_bExist ? m_aVect[point] : CODE_NONE; }
+int CRoute::GetNext(int point) const {
+    return m_bExist ? m_aVect[point] : CODE_NONE;
+}
 
 int CRoute::GetVect(int a, int b) const {
     if (GetNext(a) == b) return PointTable::GetVect(a, b);

@@ -57,7 +57,9 @@ struct Placing {
     CBChrWork& MakeWithEvent() const { return Make(row.kind, label); }
 };
 
-bool IsDone(int gate) { return (gate & NT) != 0 ? !PlayerLib::GetFlag(gate & ~NT) : PlayerLib::GetFlag(gate); }
+bool IsDone(int gate) {
+    return (gate & NT) != 0 ? !PlayerLib::GetFlag(gate & ~NT) : PlayerLib::GetFlag(gate);
+}
 
 int GlobalLabel(int map, int event) {
     return event == NEV || event >= GAME::LABEL_MATERIAL ? event : map * GAME::LABEL_MAPNO + event;
@@ -142,7 +144,9 @@ void CreateWork_Evil(const Placing& place) {
     }
 }
 
-void CreateWork_BreakWall(const Placing& place) { place.Make(place.done ? Kind::BRK_B : Kind::BRK_W); }
+void CreateWork_BreakWall(const Placing& place) {
+    place.Make(place.done ? Kind::BRK_B : Kind::BRK_W);
+}
 
 void CreateWork_Def(const Placing& place) {
     if (!place.done) place.MakeWithEvent().Anim();

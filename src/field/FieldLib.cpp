@@ -18,12 +18,20 @@ bool IsNext(int a, int b) {
     return std::ranges::any_of(PointTable::CreateConnectTable(a), [b](const auto& way) { return way.point == b; });
 }
 
-double GetScrollX() { return Sys().m_fScrollX; }
+double GetScrollX() {
+    return Sys().m_fScrollX;
+}
 
-double GetScrollY() { return Sys().m_fScrollY; }
+double GetScrollY() {
+    return Sys().m_fScrollY;
+}
 
-int GetScrollCenterX(int x) { return x + GAME::MAPCHIP_SIZE - Def::GAME_WIDTH / 2; }
+int GetScrollCenterX(int x) {
+    return x + GAME::MAPCHIP_SIZE - Def::GAME_WIDTH / 2;
+}
 
-int GetScrollCenterY(int y) { return y + GAME::MAPCHIP_SIZE - Def::GAME_HEIGHT / 2; }
+int GetScrollCenterY(int y) {
+    return y + GAME::MAPCHIP_SIZE - Def::GAME_HEIGHT / 2;
+}
 
 }  // namespace FieldLib

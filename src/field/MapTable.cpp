@@ -14,13 +14,21 @@ using WorldData::Map;
 constexpr Map NO_MAP;
 constexpr int NO_CHIP = 0;
 
-const Map& World() { return WorldData::Maps()[GAME::MAPNO_WORLDMAP]; }
+const Map& World() {
+    return WorldData::Maps()[GAME::MAPNO_WORLDMAP];
+}
 
-const Map& Current() { return Sys().m_pMap ? *Sys().m_pMap : NO_MAP; }
+const Map& Current() {
+    return Sys().m_pMap ? *Sys().m_pMap : NO_MAP;
+}
 
-bool Loops(const Map& map) { return &map == &World() || &map == &WorldData::Maps()[GAME::MAPNO_STAFFROLL]; }
+bool Loops(const Map& map) {
+    return &map == &World() || &map == &WorldData::Maps()[GAME::MAPNO_STAFFROLL];
+}
 
-int Wrap(int value, int size) { return (value % size + size) % size; }
+int Wrap(int value, int size) {
+    return (value % size + size) % size;
+}
 
 int ChipAt(const Map& map, int x, int y) {
     if (map.chips.empty()) return NO_CHIP;
@@ -39,27 +47,49 @@ WorldData::Chip Properties(int chip) {
 
 }  // namespace
 
-void Init() { Unpack(GAME::MAPNO_WORLDMAP); }
+void Init() {
+    Unpack(GAME::MAPNO_WORLDMAP);
+}
 
-void Unpack(int map) { Sys().m_pMap = map >= 0 && map < WorldData::MAP_COUNT ? &WorldData::Maps()[map] : &NO_MAP; }
+void Unpack(int map) {
+    Sys().m_pMap = map >= 0 && map < WorldData::MAP_COUNT ? &WorldData::Maps()[map] : &NO_MAP;
+}
 
-int Get(int x, int y) { return ChipAt(Current(), x, y); }
+int Get(int x, int y) {
+    return ChipAt(Current(), x, y);
+}
 
-int GetW(int x, int y) { return ChipAt(World(), x, y); }
+int GetW(int x, int y) {
+    return ChipAt(World(), x, y);
+}
 
-int GetXNum() { return Current().width; }
+int GetXNum() {
+    return Current().width;
+}
 
-int GetYNum() { return Current().height; }
+int GetYNum() {
+    return Current().height;
+}
 
-int GetWorldXNum() { return World().width; }
+int GetWorldXNum() {
+    return World().width;
+}
 
-int GetWorldYNum() { return World().height; }
+int GetWorldYNum() {
+    return World().height;
+}
 
-int GetHitCode(int chip) { return Properties(chip).ground == Ground::Blocked ? WALL : NONE; }
+int GetHitCode(int chip) {
+    return Properties(chip).ground == Ground::Blocked ? WALL : NONE;
+}
 
-bool IsLava(int chip) { return Properties(chip).ground == Ground::Lava; }
+bool IsLava(int chip) {
+    return Properties(chip).ground == Ground::Lava;
+}
 
-bool IsIce(int chip) { return Properties(chip).ground == Ground::Ice; }
+bool IsIce(int chip) {
+    return Properties(chip).ground == Ground::Ice;
+}
 
 const WorldData::Structure* GetStructure(int chip) {
     const int structure = Properties(chip).structure;

@@ -6,7 +6,9 @@
 
 namespace PointTable {
 
-int GetCount() { return PlayerLib::IsWorldMap() ? POINT_COUNT : 0; }
+int GetCount() {
+    return PlayerLib::IsWorldMap() ? POINT_COUNT : 0;
+}
 
 int CheckHit(double x, double y) {
     const int count = GetCount();

@@ -12,7 +12,9 @@ struct Step {
     int dy = 0;
 };
 
-constexpr bool IsStepCode(int code) { return code >= CFieldRoute::CODE_UP && code <= CFieldRoute::CODE_LEFT; }
+constexpr bool IsStepCode(int code) {
+    return code >= CFieldRoute::CODE_UP && code <= CFieldRoute::CODE_LEFT;
+}
 
 constexpr Step StepOf(int code) {
     constexpr std::array<Step, 4> STEPS = {{

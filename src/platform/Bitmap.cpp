@@ -68,7 +68,8 @@ void Subtract(const Bitmap& layer, std::uint32_t alpha, Bitmap& target, const In
     for (std::ptrdiff_t y = 0; y < area.h; y++) {
         std::uint32_t* row = target.Data() + (area.y + y) * target.Width() + area.x;
         std::transform(row, row + area.w, layer.Data() + y * area.w, row, [&](std::uint32_t from, std::uint32_t by) {
-            return Pack(Alpha(from), less(Red(from), Red(by)), less(Green(from), Green(by)), less(Blue(from), Blue(by)));
+            return Pack(Alpha(from), less(Red(from), Red(by)), less(Green(from), Green(by)),
+                        less(Blue(from), Blue(by)));
         });
     }
 }
@@ -125,7 +126,8 @@ void Bitmap::Copy(const Bitmap& source, const IntRect& from, int x, int y) {
 void Bitmap::Draw(const Bitmap& source, const IntRect& from, const Matrix& place, const Paint& paint) {
     IntRect part = from.Intersect(source.Area());
     if (part.IsEmpty() || !(paint.alpha > 0)) return;
-    const Matrix at = Matrix::Translation(static_cast<double>(part.x) - from.x, static_cast<double>(part.y) - from.y).Then(place);
+    const Matrix at =
+        Matrix::Translation(static_cast<double>(part.x) - from.x, static_cast<double>(part.y) - from.y).Then(place);
     const IntRect whole = at.Bounds(RealRect::Of({0, 0, part.w, part.h})).Pixels();
     const IntRect area = whole.Intersect(Area()).Intersect(paint.clip.value_or(Area()));
     if (area.IsEmpty()) return;

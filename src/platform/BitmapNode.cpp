@@ -19,7 +19,9 @@ void BitmapNode::ClearCapture() {
     m_astrCaptured.clear();
 }
 
-RealRect BitmapNode::ContentBounds() const { return RealRect::Of(m_Bitmap.Area()); }
+RealRect BitmapNode::ContentBounds() const {
+    return RealRect::Of(m_Bitmap.Area());
+}
 
 void BitmapNode::RenderContent(Bitmap& target, const Matrix& place, const Paint& paint) const {
     if (&target != &m_Bitmap) target.Draw(m_Bitmap, m_Bitmap.Area(), place, paint);

@@ -35,7 +35,9 @@ private:
     int m_nFile = -1;
 };
 
-Store::Outcome Failure(const std::string& path) { return {false, path + ": " + std::strerror(errno)}; }
+Store::Outcome Failure(const std::string& path) {
+    return {false, path + ": " + std::strerror(errno)};
+}
 
 Store::Outcome WriteDurably(const std::string& path, std::string_view text) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -85,7 +87,9 @@ std::string FileStore::DefaultFolder(const std::string& application) {
     return home != nullptr && home[0] != '\0' ? home + ("/.local/share/" + application) : "";
 }
 
-FileStore::~FileStore() { close(m_nLock); }
+FileStore::~FileStore() {
+    close(m_nLock);
+}
 
 Store::Reading FileStore::Read(const std::string& name) const {
     const Descriptor file(PathOf(name), O_RDONLY | O_NONBLOCK);

@@ -35,7 +35,8 @@ public:
     }
 
     const Glyph& Get(char16_t character, int size, bool bold) {
-        const std::uint64_t key = std::uint64_t{character} << 33 | std::uint64_t{bold} << 32 | static_cast<unsigned>(size);
+        const std::uint64_t key =
+            std::uint64_t{character} << 33 | std::uint64_t{bold} << 32 | static_cast<unsigned>(size);
         if (const auto found = m_Cache.find(key); found != m_Cache.end()) return found->second;
         if (m_Cache.size() >= CACHED_GLYPHS) m_Cache.clear();
         return m_Cache[key] = Rasterise(character, size, bold);
@@ -60,7 +61,8 @@ private:
         glyph.width = static_cast<int>(slot->bitmap.width);
         glyph.height = static_cast<int>(slot->bitmap.rows);
         for (std::ptrdiff_t row = 0; row < glyph.height; row++) {
-            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, glyph.width, std::back_inserter(glyph.coverage));
+            std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, glyph.width,
+                        std::back_inserter(glyph.coverage));
         }
         return glyph;
     }
@@ -77,9 +79,13 @@ Typeface& Embedded() {
 
 }  // namespace
 
-const Glyph& GetGlyph(char16_t character, int size, bool bold) { return Embedded().Get(character, size, bold); }
+const Glyph& GetGlyph(char16_t character, int size, bool bold) {
+    return Embedded().Get(character, size, bold);
+}
 
-bool HasGlyph(char16_t character) { return Embedded().Has(character); }
+bool HasGlyph(char16_t character) {
+    return Embedded().Has(character);
+}
 
 double TextWidth(std::u16string_view text, int size) {
     double width = 0;

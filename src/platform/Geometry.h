@@ -21,7 +21,8 @@ struct RealRect {
     double h = 0;
 
     static RealRect Of(const IntRect& rect) {
-        return {static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.w), static_cast<double>(rect.h)};
+        return {static_cast<double>(rect.x), static_cast<double>(rect.y), static_cast<double>(rect.w),
+                static_cast<double>(rect.h)};
     }
 
     bool IsEmpty() const { return w <= 0 || h <= 0; }

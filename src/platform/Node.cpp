@@ -29,10 +29,10 @@ void RenderShape(Bitmap& target, const Shape& shape, const Matrix& place, const 
     RenderRect(target, shape.rect, shape.fill, place, paint);
     const double line = shape.lineWidth;
     const RealRect outer = Grown(shape.rect, line / 2);
-    for (const RealRect& side : {RealRect{outer.x, outer.y, outer.w, line},
-                                 RealRect{outer.x, outer.y + outer.h - line, outer.w, line},
-                                 RealRect{outer.x, outer.y + line, line, outer.h - 2 * line},
-                                 RealRect{outer.x + outer.w - line, outer.y + line, line, outer.h - 2 * line}}) {
+    for (const RealRect& side :
+         {RealRect{outer.x, outer.y, outer.w, line}, RealRect{outer.x, outer.y + outer.h - line, outer.w, line},
+          RealRect{outer.x, outer.y + line, line, outer.h - 2 * line},
+          RealRect{outer.x + outer.w - line, outer.y + line, line, outer.h - 2 * line}}) {
         RenderRect(target, side, shape.line, place, paint);
     }
 }
@@ -73,7 +73,9 @@ RealRect Node::DisplayedBounds() const {
     return LocalMatrix().Bounds(bounds);
 }
 
-void Node::RenderTree(Bitmap& target, const Matrix& place) const { RenderShadowed(target, place, {}); }
+void Node::RenderTree(Bitmap& target, const Matrix& place) const {
+    RenderShadowed(target, place, {});
+}
 
 void Node::RenderShadowed(Bitmap& target, const Matrix& place, Paint paint) const {
     paint.alpha *= std::clamp(m_fNodeOpacity, 0.0, 1.0);

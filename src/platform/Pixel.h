@@ -8,10 +8,18 @@ namespace platform::pixel {
 
 constexpr std::uint32_t OPAQUE = 255;
 
-constexpr std::uint32_t Alpha(std::uint32_t color) { return color >> 24; }
-constexpr std::uint32_t Red(std::uint32_t color) { return (color >> 16) & 0xFF; }
-constexpr std::uint32_t Green(std::uint32_t color) { return (color >> 8) & 0xFF; }
-constexpr std::uint32_t Blue(std::uint32_t color) { return color & 0xFF; }
+constexpr std::uint32_t Alpha(std::uint32_t color) {
+    return color >> 24;
+}
+constexpr std::uint32_t Red(std::uint32_t color) {
+    return (color >> 16) & 0xFF;
+}
+constexpr std::uint32_t Green(std::uint32_t color) {
+    return (color >> 8) & 0xFF;
+}
+constexpr std::uint32_t Blue(std::uint32_t color) {
+    return color & 0xFF;
+}
 
 constexpr std::uint32_t Pack(std::uint32_t alpha, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
     return alpha << 24 | red << 16 | green << 8 | blue;

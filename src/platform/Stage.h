@@ -15,7 +15,9 @@ public:
         return m_View;
     }
 
-    std::vector<std::u16string> Texts(int top) const { return TextsInTree(RealRect::Of({0, top, VIEW_WIDTH, VIEW_HEIGHT})); }
+    std::vector<std::u16string> Texts(int top) const {
+        return TextsInTree(RealRect::Of({0, top, VIEW_WIDTH, VIEW_HEIGHT}));
+    }
 
 private:
     Bitmap m_View = Bitmap(VIEW_WIDTH, VIEW_HEIGHT);

@@ -38,7 +38,9 @@ std::shared_ptr<const Bitmap> SheetOf(const Asset& asset) {
 
 SymbolNode::SymbolNode(std::string_view name) : m_pAsset(FindAsset(name)) {}
 
-int SymbolNode::FrameCount() const { return m_pAsset != nullptr ? m_pAsset->frames : 1; }
+int SymbolNode::FrameCount() const {
+    return m_pAsset != nullptr ? m_pAsset->frames : 1;
+}
 
 void SymbolNode::StopAt(int frame) {
     m_nFrame = std::clamp(frame, 0, FrameCount() - 1);

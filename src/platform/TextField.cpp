@@ -39,7 +39,9 @@ void TextField::SetText(std::u16string_view text) {
     m_strText = text;
 }
 
-RealRect TextField::ContentBounds() const { return RealRect::Of({0, 0, m_nBoxWidth, m_nBoxHeight}); }
+RealRect TextField::ContentBounds() const {
+    return RealRect::Of({0, 0, m_nBoxWidth, m_nBoxHeight});
+}
 
 void TextField::Typeset() const {
     const double width = TextWidth(m_strText, m_Format.size);

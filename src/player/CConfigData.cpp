@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int ALL_OPTIONS = GAME::CFG_WINDOW_ALPHA | GAME::CFG_CLEAR_GAME | GAME::CFG_DEFAULT_FONT |
-                            GAME::CFG_SHORTCUT | GAME::CFG_MAC_KEY;
+constexpr int ALL_OPTIONS =
+    GAME::CFG_WINDOW_ALPHA | GAME::CFG_CLEAR_GAME | GAME::CFG_DEFAULT_FONT | GAME::CFG_SHORTCUT | GAME::CFG_MAC_KEY;
 
 }  // namespace
 

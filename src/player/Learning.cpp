@@ -3,8 +3,8 @@
 #include "actor/CBChrWork.h"
 #include "base/StrLib.h"
 #include "base/UTF8.h"
-#include "data/AbiTable.h"
 #include "data/ATTACK.h"
+#include "data/AbiTable.h"
 #include "data/MagaList.h"
 #include "player/PlayerLib.h"
 

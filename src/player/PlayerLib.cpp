@@ -15,9 +15,9 @@ namespace PlayerLib {
 namespace {
 
 // Who is asked first to act in a scene.
-constexpr std::array BATTLE_EVENT_BTLPRM{Stat::Peruka,  Stat::Varuna,    Stat::Mana,    Stat::Sylphy, Stat::Kamachi,
-                                         Stat::Hebina,  Stat::Fuguchiri, Stat::Dangomu, Stat::Kaguya, Stat::Sarumin,
-                                         Stat::Uniko,   Stat::LordSuika, Stat::Cake};
+constexpr std::array BATTLE_EVENT_BTLPRM{Stat::Peruka, Stat::Varuna,    Stat::Mana,    Stat::Sylphy, Stat::Kamachi,
+                                         Stat::Hebina, Stat::Fuguchiri, Stat::Dangomu, Stat::Kaguya, Stat::Sarumin,
+                                         Stat::Uniko,  Stat::LordSuika, Stat::Cake};
 
 struct TweetReward {
     int count = 0;
@@ -39,23 +39,41 @@ int IncCounter(int index) {
 
 }  // namespace
 
-void SetSaveFileNo(int slot) { Sys().m_nSaveFileNo = slot; }
+void SetSaveFileNo(int slot) {
+    Sys().m_nSaveFileNo = slot;
+}
 
-CUserData& GetSaveData(int slot) { return Sys().GetSaveData(slot); }
+CUserData& GetSaveData(int slot) {
+    return Sys().GetSaveData(slot);
+}
 
-bool GetFlag(int flag) { return GetSaveData().GetFlag(flag); }
+bool GetFlag(int flag) {
+    return GetSaveData().GetFlag(flag);
+}
 
-void SetFlag(int flag) { GetSaveData().SetFlag(flag); }
+void SetFlag(int flag) {
+    GetSaveData().SetFlag(flag);
+}
 
-void ResetFlag(int flag) { GetSaveData().ResetFlag(flag); }
+void ResetFlag(int flag) {
+    GetSaveData().ResetFlag(flag);
+}
 
-int GetPrm(int index) { return GetSaveData().GetPrm(index); }
+int GetPrm(int index) {
+    return GetSaveData().GetPrm(index);
+}
 
-void SetPrm(int index, int value) { GetSaveData().SetPrm(index, value); }
+void SetPrm(int index, int value) {
+    GetSaveData().SetPrm(index, value);
+}
 
-CPObj_Mons& GetMons(int place) { return GetSaveData().GetMons(place); }
+CPObj_Mons& GetMons(int place) {
+    return GetSaveData().GetMons(place);
+}
 
-void StartParty() { Sys().m_SearchParty = 0; }
+void StartParty() {
+    Sys().m_SearchParty = 0;
+}
 
 CPObj_Mons* NextParty() {
     for (int& place = Sys().m_SearchParty; place < GAME::MAX_SAVE_MONS;) {
@@ -116,9 +134,13 @@ int GetPartyAbiPower(int kind, double decay) {
     return static_cast<int>(sum);
 }
 
-int GetGold() { return GetPrm(GAME::SAVEPRM_GOLD); }
+int GetGold() {
+    return GetPrm(GAME::SAVEPRM_GOLD);
+}
 
-void AddGold(int amount) { GetSaveData().AddPrmLimit(GAME::SAVEPRM_GOLD, amount, GAME::MAX_GOLD); }
+void AddGold(int amount) {
+    GetSaveData().AddPrmLimit(GAME::SAVEPRM_GOLD, amount, GAME::MAX_GOLD);
+}
 
 bool SubGold(int amount) {
     if (GetGold() < amount) return false;
@@ -126,7 +148,9 @@ bool SubGold(int amount) {
     return true;
 }
 
-int GetCoin() { return GetPrm(GAME::SAVEPRM_COIN); }
+int GetCoin() {
+    return GetPrm(GAME::SAVEPRM_COIN);
+}
 
 int AddCoin(int amount) {
     GetSaveData().AddPrm(GAME::SAVEPRM_COIN, amount);
@@ -138,23 +162,41 @@ bool IsKey(int kind) {
     return kind == GAME::KEY_WORLD && GetFlag(EventFlag::KEY_WORLD);
 }
 
-bool IsHorn() { return GetFlag(EventFlag::FALL_TRE_1); }
+bool IsHorn() {
+    return GetFlag(EventFlag::FALL_TRE_1);
+}
 
-void IncBattleCount() { IncCounter(GAME::SAVEPRM_BATTLE_COUNT); }
+void IncBattleCount() {
+    IncCounter(GAME::SAVEPRM_BATTLE_COUNT);
+}
 
-int GetBattleCount() { return GetPrm(GAME::SAVEPRM_BATTLE_COUNT); }
+int GetBattleCount() {
+    return GetPrm(GAME::SAVEPRM_BATTLE_COUNT);
+}
 
-void IncLoseCount() { IncCounter(GAME::SAVEPRM_LOSE_COUNT); }
+void IncLoseCount() {
+    IncCounter(GAME::SAVEPRM_LOSE_COUNT);
+}
 
-int GetLoseCount() { return GetPrm(GAME::SAVEPRM_LOSE_COUNT); }
+int GetLoseCount() {
+    return GetPrm(GAME::SAVEPRM_LOSE_COUNT);
+}
 
-void IncRockCount() { IncCounter(GAME::SAVEPRM_ROCK_COUNT); }
+void IncRockCount() {
+    IncCounter(GAME::SAVEPRM_ROCK_COUNT);
+}
 
-int GetRockCount() { return GetPrm(GAME::SAVEPRM_ROCK_COUNT); }
+int GetRockCount() {
+    return GetPrm(GAME::SAVEPRM_ROCK_COUNT);
+}
 
-int IncLotCount() { return IncCounter(GAME::SAVEPRM_LOT); }
+int IncLotCount() {
+    return IncCounter(GAME::SAVEPRM_LOT);
+}
 
-int GetLotCount() { return GetPrm(GAME::SAVEPRM_LOT); }
+int GetLotCount() {
+    return GetPrm(GAME::SAVEPRM_LOT);
+}
 
 void IncTweetCount() {
     const int count = IncCounter(GAME::SAVEPRM_TWEET);
@@ -163,7 +205,9 @@ void IncTweetCount() {
     }
 }
 
-void SetTweetItem() { SetFlag(EventFlag::TWEET_GET); }
+void SetTweetItem() {
+    SetFlag(EventFlag::TWEET_GET);
+}
 
 bool IsTweetItem() {
     const bool earned = GetFlag(EventFlag::TWEET_GET);
@@ -178,7 +222,9 @@ void AddZukan(const CBChrWork* killer, int statRow) {
     if (killer && killer->GetAbility(AbiTable::K_CKIT) > 0) SetFlag(GAME::FLAG_ZITEM_START + entry);
 }
 
-int GetPlayTime() { return GetSaveData().GetPlayTime(); }
+int GetPlayTime() {
+    return GetSaveData().GetPlayTime();
+}
 
 void StartDwarf() {
     GetSaveData().UpdatePlayTime();
@@ -190,34 +236,58 @@ int GetDwarf() {
     return now == GAME::MAX_PLAY_TIME ? -1 : now - GetPrm(GAME::SAVEPRM_DWARF);
 }
 
-void SetQuickID(int label, int id, int offset) { GetSaveData().SetQuickID(label, id, offset); }
+void SetQuickID(int label, int id, int offset) {
+    GetSaveData().SetQuickID(label, id, offset);
+}
 
-void ResetQuickID() { GetSaveData().ResetQuickID(); }
+void ResetQuickID() {
+    GetSaveData().ResetQuickID();
+}
 
-bool IsExistQuickID() { return GetQuickID() != QSaveTable::NONE; }
+bool IsExistQuickID() {
+    return GetQuickID() != QSaveTable::NONE;
+}
 
-int GetQuickLabel() { return GetSaveData().GetQuickLabel(); }
+int GetQuickLabel() {
+    return GetSaveData().GetQuickLabel();
+}
 
-int GetQuickID() { return GetSaveData().GetQuickID(); }
+int GetQuickID() {
+    return GetSaveData().GetQuickID();
+}
 
-int GetQuickOffs() { return GetSaveData().GetQuickOffs(); }
+int GetQuickOffs() {
+    return GetSaveData().GetQuickOffs();
+}
 
-void SetSaveBattle(int number, int background) { GetSaveData().SetSaveBattle(number, background); }
+void SetSaveBattle(int number, int background) {
+    GetSaveData().SetSaveBattle(number, background);
+}
 
-int GetSaveBattleNo() { return GetSaveData().GetSaveBattleNo(); }
+int GetSaveBattleNo() {
+    return GetSaveData().GetSaveBattleNo();
+}
 
-int GetSaveBattleBG() { return GetSaveData().GetSaveBattleBG(); }
+int GetSaveBattleBG() {
+    return GetSaveData().GetSaveBattleBG();
+}
 
-bool IsEncountBattle() { return GetSaveBattleNo() != 0; }
+bool IsEncountBattle() {
+    return GetSaveBattleNo() != 0;
+}
 
-void SetEnemySkill(int statRow) { SetFlag(statRow - GAME::BTLPRM_LEARN_START + GAME::FLAG_LEARN_START); }
+void SetEnemySkill(int statRow) {
+    SetFlag(statRow - GAME::BTLPRM_LEARN_START + GAME::FLAG_LEARN_START);
+}
 
 void UseEnemySkill(int statRow) {
     SetPrm(GAME::SAVEPRM_MIMIC, statRow);
     ItemLib::EntryESkillHistory(statRow);
 }
 
-int GetEnemySkill() { return GetPrm(GAME::SAVEPRM_MIMIC); }
+int GetEnemySkill() {
+    return GetPrm(GAME::SAVEPRM_MIMIC);
+}
 
 std::u16string GetEnemySkillName() {
     const int statRow = GetEnemySkill();

@@ -38,17 +38,27 @@ void HurtParty(void (CPObj_Mons::*hazard)()) {
     }
 }
 
-bool IsCharmed() { return GetPrm(GAME::SAVEPRM_SHINOBI) != 0; }
+bool IsCharmed() {
+    return GetPrm(GAME::SAVEPRM_SHINOBI) != 0;
+}
 
 }  // namespace
 
-int GetMap() { return GetPrm(GAME::SAVEPRM_MAP); }
+int GetMap() {
+    return GetPrm(GAME::SAVEPRM_MAP);
+}
 
-int GetPos() { return GetPrm(GAME::SAVEPRM_POS); }
+int GetPos() {
+    return GetPrm(GAME::SAVEPRM_POS);
+}
 
-void SetPos(int point) { SetPrm(GAME::SAVEPRM_POS, point); }
+void SetPos(int point) {
+    SetPrm(GAME::SAVEPRM_POS, point);
+}
 
-bool IsWorldMap() { return GetMap() == GAME::MAPNO_WORLDMAP; }
+bool IsWorldMap() {
+    return GetMap() == GAME::MAPNO_WORLDMAP;
+}
 
 void SetMap(int map, int a, int b, int facing, bool load) {
     Main& sys = Sys();
@@ -84,17 +94,23 @@ void ResetMapFlag() {
     GetSaveData().ResetFlagArea(GAME::FLAG_MAP_START, GAME::FLAG_VISIT_END);
 }
 
-void InitMapMaterialCount() { Sys().m_nMapMaterialCount = 0; }
+void InitMapMaterialCount() {
+    Sys().m_nMapMaterialCount = 0;
+}
 
-int GetMapMaterialCount() { return Sys().m_nMapMaterialCount++; }
+int GetMapMaterialCount() {
+    return Sys().m_nMapMaterialCount++;
+}
 
 void SetVisitNowPosition() {
-    const CBChrWork* work = Sys().m_BChr->SearchFieldWork(GetPrm(GAME::SAVEPRM_FXPOS), GetPrm(GAME::SAVEPRM_FYPOS),
-                                                          Def::START_FIELD_BWORK);
+    const CBChrWork* work =
+        Sys().m_BChr->SearchFieldWork(GetPrm(GAME::SAVEPRM_FXPOS), GetPrm(GAME::SAVEPRM_FYPOS), Def::START_FIELD_BWORK);
     if (work) work->SetVisit();
 }
 
-void SetReturnPosNow(int kind) { GetSaveData().SetRetPosNow(kind); }
+void SetReturnPosNow(int kind) {
+    GetSaveData().SetRetPosNow(kind);
+}
 
 void SetReturnPos(int kind, int map, int a, int b) {
     if (map == GAME::MAPNO_WORLDMAP) {
@@ -104,7 +120,9 @@ void SetReturnPos(int kind, int map, int a, int b) {
     }
 }
 
-int GetRetMapNo() { return GetPrm(GAME::SAVEPRM_RETMAP); }
+int GetRetMapNo() {
+    return GetPrm(GAME::SAVEPRM_RETMAP);
+}
 
 void WarpReturnPos() {
     MouseLib::ClearMoveVect();
@@ -129,7 +147,9 @@ void RestoreMapBGM() {
     if (const int piece = UTF8::GetBGM(GetMap()); piece != 0) DefLib::PlayBGM(piece);
 }
 
-CBChrWork* GetFieldPlayer() { return Sys().m_pBFieldPlayer; }
+CBChrWork* GetFieldPlayer() {
+    return Sys().m_pBFieldPlayer;
+}
 
 int GetXSqu() {
     const CBChrWork* heroine = GetFieldPlayer();
@@ -162,7 +182,9 @@ void ThunderDamage() {
     DefLib::PlaySound(Def::SE_ATTACK);
 }
 
-void WindDamage() { HurtParty(&CPObj_Mons::WindDamage); }
+void WindDamage() {
+    HurtParty(&CPObj_Mons::WindDamage);
+}
 
 void TogeDamage() {
     HurtParty(&CPObj_Mons::TogeDamage);
@@ -188,9 +210,13 @@ void CountShinobiW() {
     CountShinobi();
 }
 
-bool IsShinobi() { return IsCharmed() && !GetFlag(EventFlag::TEKIYOSE); }
+bool IsShinobi() {
+    return IsCharmed() && !GetFlag(EventFlag::TEKIYOSE);
+}
 
-bool IsTekiyose() { return IsCharmed() && GetFlag(EventFlag::TEKIYOSE); }
+bool IsTekiyose() {
+    return IsCharmed() && GetFlag(EventFlag::TEKIYOSE);
+}
 
 int GetEncountCount() {
     if (IsShinobi()) return ENCOUNT_STEP_STEALTH;

@@ -27,7 +27,7 @@ private:
 
     ActMode m_nActMode = MODE_NORMAL;
     int m_nDrawCount = 0;
-    CVector2 m_Scroll;  // in zoomed pixels
+    CVector2 m_Scroll;       // in zoomed pixels
     bool m_bScroll = false;  // a drag is running
     CVector2 m_DragStart;
     CVector2 m_ScrollBase;

@@ -30,7 +30,7 @@ protected:
 TEST_F(Encounters, TheCountdownStartsWithinAQuarterOfThePlacesRate) {
     const struct {
         int map, draw, countdown;
-    } cases[] = {{0, 0, 37},        {0, 25, 62},           {SEWER, 0, 240},    {SEWER, 160, 400},
+    } cases[] = {{0, 0, 37},          {0, 25, 62},           {SEWER, 0, 240},    {SEWER, 160, 400},
                  {LOST_WOOD, 0, 300}, {LOST_WOOD, 200, 500}, {SEWER_TOWN, 0, -1}};
     for (const auto& c : cases) {
         LoadDice({c.draw});

@@ -1,6 +1,6 @@
 #include "battle/CCombo.h"
-#include "data/Ability.h"
 #include "data/AbiTable.h"
+#include "data/Ability.h"
 #include "data/Item.h"
 #include "support/BattleTest.h"
 #include "support/Dice.h"
@@ -63,7 +63,8 @@ TEST_F(Rules, EachFurtherHolderOfAnAbilityCountsLess) {
 }
 
 TEST_F(Rules, PositionsAndTapsAgreeWithTheGrids) {
-    for (const auto [pos, x, y] : {std::array{0, 484, 106}, {8, 724, 346}, {15, 316, 226}, {21, 196, 106}, {32, 400, 346}}) {
+    for (const auto [pos, x, y] :
+         {std::array{0, 484, 106}, {8, 724, 346}, {15, 316, 226}, {21, 196, 106}, {32, 400, 346}}) {
         EXPECT_EQ(std::pair(BattleLib::GetBattleXPos(pos), BattleLib::GetBattleYPos(pos)), std::pair(x, y));
     }
     for (const auto [x, y, pos] :
@@ -113,10 +114,9 @@ TEST_F(Rules, ACombosWindowIsThirtyStepsAndAnAttackOnAllCountsOnce) {
     for (int hit = 0; hit < 30; ++hit) member.SetCombo();
     EXPECT_EQ(Sys().m_nMaxCombo, 25);
     // Of each side the last two counts stay on the screen: two digits and the word each.
-    EXPECT_EQ(std::ranges::count_if(Sys().m_Char->Works(),
-                                    [](const CChrWork& sprite) {
-                                        return sprite.IsUse() && sprite.m_nAlgo == CChrWork::ALGO_COMBO_POP;
-                                    }),
+    EXPECT_EQ(std::ranges::count_if(
+                  Sys().m_Char->Works(),
+                  [](const CChrWork& sprite) { return sprite.IsUse() && sprite.m_nAlgo == CChrWork::ALGO_COMBO_POP; }),
               12);
 }
 

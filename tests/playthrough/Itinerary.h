@@ -13,7 +13,7 @@ struct Place {
 
     std::string_view name;
     Milestone toward;  // a run to an earlier one leaves the place out
-    int goal;  // the flag that must be set before going on
+    int goal;          // the flag that must be set before going on
     std::vector<int> points;
     std::vector<int> maps;
 };

@@ -175,7 +175,9 @@ std::optional<Care> NextMeal(double below) {
         if (ShareOfHP(*member) >= below || member->GetBtlPrmNo() == Stat::Cake) continue;
         const int missing = member->GetMaxHP() - member->GetHP();
         // The last of its kind is eaten last: someone may ask for one.
-        const auto misfit = [=](int item) { return std::pair(ItemLib::GetCount(item) == 1, std::abs(ItemTable::Get(item).hp - missing)); };
+        const auto misfit = [=](int item) {
+            return std::pair(ItemLib::GetCount(item) == 1, std::abs(ItemTable::Get(item).hp - missing));
+        };
         std::optional<int> best;
         for (int item = 0; item < GAME::MAX_ITEM; ++item) {
             if (ItemTable::Get(item).use != GAME::ITEMUSE_HEAL || ItemLib::GetCount(item) == 0) continue;

@@ -62,7 +62,7 @@ void Player::Play() {
 
     PrintHeading();
     for (int visited = 0; place != places.end(); ++place) {
-if (place->toward > m_Options.until) continue;
+        if (place->toward > m_Options.until) continue;
         Visit(*place);
         if (++visited == m_Options.places) return PrintDeeds(m_Deeds, m_Game.Now());
     }
@@ -83,7 +83,8 @@ void Player::Visit(const Place& place) {
     }
     while (DoErrand()) {
     }
-    if (place.goal == EventFlag::STAFFROLL && m_Deeds.endings == 0) throw Failure("the credits did not lead to the title");
+    if (place.goal == EventFlag::STAFFROLL && m_Deeds.endings == 0)
+        throw Failure("the credits did not lead to the title");
     m_Tally.time = m_Game.Now() - start;
     m_Tally.gear = ShareUpToDate(m_Deeds.goodsSeen);
     PrintPlace(place.name, m_Tally);

@@ -26,9 +26,9 @@ public:
     struct Options {
         std::uint64_t seed = 1;
         Milestone until = Milestone::All;
-        int places = INT_MAX;  // stops after this many
+        int places = INT_MAX;     // stops after this many
         int reopenSeconds = 720;  // on average
- bool verbose = false;
+        bool verbose = false;
         // Called on leaving each place.
         std::function<void(const Place&)> onLeaving;
     };

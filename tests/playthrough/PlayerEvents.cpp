@@ -238,7 +238,7 @@ void Player::EndBattle() {
         if (won && !PlayerLib::IsWorldMap()) m_HuntingGround = Here();
         return;
     }
-    
+
     m_bRested = false;
     m_Picks.resize(won ? m_Picks.size() : 0);
     m_Tries.erase({m_Site.map, m_Site.index});

@@ -9,9 +9,13 @@
 Driver::Driver(platform::Store& store, int execMode, std::uint64_t seed)
     : m_Host(store, seed), m_pGame(std::make_unique<Game>(m_Host.machine, execMode)) {}
 
-Driver::~Driver() { App().Deactivate(); }
+Driver::~Driver() {
+    App().Deactivate();
+}
 
-platform::App& Driver::App() { return *m_pGame; }
+platform::App& Driver::App() {
+    return *m_pGame;
+}
 
 void Driver::Wait(int frames) {
     for (int frame = 0; frame < frames; frame++, m_nFrames++) m_Host.RunFrame(App());
@@ -59,11 +63,17 @@ void Driver::Key(int keyCode) {
     KeyUp(keyCode);
 }
 
-const platform::Bitmap& Driver::Picture() { return m_Host.stage.Picture(App().ViewTop()); }
+const platform::Bitmap& Driver::Picture() {
+    return m_Host.stage.Picture(App().ViewTop());
+}
 
-bool Driver::Shot(const std::string& path) { return platform::WritePng(Picture(), path); }
+bool Driver::Shot(const std::string& path) {
+    return platform::WritePng(Picture(), path);
+}
 
-std::vector<std::u16string> Driver::Texts() const { return m_Host.stage.Texts(m_pGame->ViewTop()); }
+std::vector<std::u16string> Driver::Texts() const {
+    return m_Host.stage.Texts(m_pGame->ViewTop());
+}
 
 bool Driver::Shows(std::u16string_view part) const {
     return std::ranges::any_of(Texts(), [part](const std::u16string& text) { return text.find(part) != text.npos; });

@@ -7,9 +7,10 @@
 #include "platform/headless/MemoryStore.h"
 
 int main(int argc, char** argv) {
-    CLI::App options("Plays Brisolde without a window, by one command a line from standard input:\n"
-                     "wait N, move X Y, press, release, tap X Y, key CODE, shot FILE.png, text",
-                     "brisolde-drive");
+    CLI::App options(
+        "Plays Brisolde without a window, by one command a line from standard input:\n"
+        "wait N, move X Y, press, release, tap X Y, key CODE, shot FILE.png, text",
+        "brisolde-drive");
     int mode = 0;
     std::string saveDir;
     std::uint64_t seed = 1;

@@ -88,7 +88,8 @@ public:
         m_pMixer = StartMixer();
         SDL_DisplayMode desktop = {};
         SDL_GetDesktopDisplayMode(0, &desktop);
-        m_Machine.emplace(Machine{m_Stage, *m_pMixer, store, m_Clock, m_Random, m_Browser, addresses, desktop.w, desktop.h});
+        m_Machine.emplace(
+            Machine{m_Stage, *m_pMixer, store, m_Clock, m_Random, m_Browser, addresses, desktop.w, desktop.h});
         return true;
     }
 

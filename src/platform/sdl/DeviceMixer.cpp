@@ -29,9 +29,13 @@ struct Freed {
 using Chunk = std::unique_ptr<Mix_Chunk, Freed<Mix_FreeChunk>>;
 using Music = std::unique_ptr<Mix_Music, Freed<Mix_FreeMusic>>;
 
-SDL_RWops* Reader(const Asset& asset) { return SDL_RWFromConstMem(asset.begin, static_cast<int>(asset.Bytes().size())); }
+SDL_RWops* Reader(const Asset& asset) {
+    return SDL_RWFromConstMem(asset.begin, static_cast<int>(asset.Bytes().size()));
+}
 
-int Level(double volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+int Level(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 
 class DeviceMixer : public Mixer {
 public:
