@@ -243,14 +243,14 @@ TEST_F(Flow, TheLessonInCountersHintsOnlyWhileAnEnemyAttacks) {
     EXPECT_FALSE(Enemy().IsAttack());
 }
 
-TEST_F(Flow, TheMacOptionMovesTheKeyOfTheMiddleCell) {
+TEST_F(Flow, TheMiddleCellsKeyKeepsItsPlaceUnderTheMacOption) {
     Continue();
     GameLib::SetConfigFlag(GAME::CFG_MAC_KEY);
     Meet(Kind::Puyo);
     Heroine().m_sumTurnCount = GAME::MAX_TURN_COUNT;
-    game->Key(Keys::KEYCODE_SCOLON);
+    game->Key(Keys::KEYCODE_COLON);
     EXPECT_FALSE(Heroine().IsAttack());
-    game->Key(Keys::KEYCODE_SCOLON_MAC);
+    game->Key(Keys::KEYCODE_SCOLON);
     EXPECT_TRUE(Heroine().IsAttack());
 }
 
