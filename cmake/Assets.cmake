@@ -20,18 +20,22 @@ list(APPEND GENERATED_SOURCES ${GENERATED_DIR}/pictures-header.stamp)
 file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS content/art/*)
 file(GLOB_RECURSE SOUND_SOURCES CONFIGURE_DEPENDS content/sound/*)
 file(GLOB TOOL_SOURCES CONFIGURE_DEPENDS tools/*.py)
+# A file taken away leaves the others older than what was built: the lists, rewritten only when they change, make
+# the build look again, so that a missing source stops it there too.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/art-sources.txt CONTENT "${ART_SOURCES}")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/sound-sources.txt CONTENT "${SOUND_SOURCES}")
 
 add_custom_command(
     OUTPUT ${ASSET_DIR}/pictures.stamp
     COMMAND ${PYTHON} ${TOOLS_DIR}/pictures.py build ${ASSET_DIR} --font ${FONT_FILE}
     COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_DIR}/pictures.stamp
-    DEPENDS ${ART_SOURCES} ${PROJECT_SOURCE_DIR}/content/world/worldmap/terrain.txt ${TOOL_SOURCES}
+    DEPENDS ${ART_SOURCES} ${CMAKE_BINARY_DIR}/art-sources.txt ${PROJECT_SOURCE_DIR}/content/world/worldmap/terrain.txt ${TOOL_SOURCES}
     COMMENT "Drawing the pictures")
 add_custom_command(
     OUTPUT ${ASSET_DIR}/sounds.stamp
     COMMAND ${PYTHON} ${TOOLS_DIR}/sounds.py ${ASSET_DIR} --soundfont ${SOUNDFONT_FILE}
     COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_DIR}/sounds.stamp
-    DEPENDS ${SOUND_SOURCES} ${TOOL_SOURCES}
+    DEPENDS ${SOUND_SOURCES} ${CMAKE_BINARY_DIR}/sound-sources.txt ${TOOL_SOURCES}
     COMMENT "Rendering the sounds")
 add_custom_command(
     OUTPUT ${GENERATED_DIR}/AssetBytes.s ${GENERATED_DIR}/AssetTable.cpp
@@ -48,3 +52,5 @@ add_custom_target(contact-sheets
 add_dependencies(contact-sheets assets)
 
 add_test(NAME Sounds.MeasureUp COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tests/tools/measure_sounds.py ${ASSET_DIR})
+add_test(NAME AssetTools
+    COMMAND ${PYTHON} -m unittest discover --start-directory ${PROJECT_SOURCE_DIR}/tests/tools --pattern "test_*.py")
