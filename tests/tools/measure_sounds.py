@@ -31,6 +31,10 @@ class Sounds(unittest.TestCase):
         for number, samples in enumerate(self.left):
             self.assertTrue(-24 < sounds.peak_db(samples) < -0.3, number)
 
+    def test_the_frequent_effects_are_soft(self):
+        for number in (12, 19, 38):  # a hit, a count, a choice
+            self.assertLess(sounds.loudest_moment_db(self.left[number], 1), sounds.EFFECT_DB - 3, number)
+
     def test_music_has_one_loudness(self):
         levels = [sounds.mean_db(self.left[number]) for number in (*LOOPS, ENDING)]
         self.assertLess(max(levels) - min(levels), 3)
