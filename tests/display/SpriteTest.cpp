@@ -54,6 +54,15 @@ TEST_F(Sprites, TheEffectRangeFillsFromBelowAndNeverTouchesTheSystemSlots) {
     EXPECT_EQ(layer.Children().size(), 1U);
 }
 
+TEST_F(Sprites, EveryPartShowsASymbolThatWasDrawn) {
+    // A symbol missing from the build would be a part with no size that shows nothing.
+    for (int part = 0; part < PRM_COUNT; ++part) {
+        const CChrWork& work = pool.NewChr(0, part);
+        EXPECT_GT(work.GetWidth(), 0) << part;
+        EXPECT_GT(work.GetHeight(), 0) << part;
+    }
+}
+
 TEST_F(Sprites, ComboFiguresPopAndBannersFadeAway) {
     std::vector<double> pop = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     pop.insert(pop.end(), 10, 100);
