@@ -116,6 +116,17 @@ TEST_F(Saving, ALateGameSurvivesTheRoundTrip) {
     EXPECT_EQ(Units(MAIN), written);
 }
 
+// Every slot on every disk holds its empty places in this form, so it can never change.
+TEST_F(Saving, AnEmptyPlaceIsWrittenAsKindZeroAtPositionZero) {
+    GameLib::Save();
+    const std::vector<int> units = Units(MAIN);
+    ASSERT_EQ(units.size(), 3092U);
+    for (int place = 1; place < GAME::MAX_SAVE_MONS; ++place) {
+        const auto kindToLevel = units.begin() + MEMBERS + 153 * place + 2;
+        EXPECT_THAT(std::vector(kindToLevel, kindToLevel + 6), ElementsAre(0, 0, 0, 0, 0, 0)) << place;
+    }
+}
+
 // The range test guards writing too, so a bound drawn too tightly would cost the player every save at that place.
 TEST_F(Saving, NoPlaceOrEncounterOfTheGameIsRefused) {
     const auto comesBack = [] {
