@@ -69,6 +69,17 @@ TEST_F(Fighter, TheHeadStartDoesNotDependOnTheSlotsLastOccupant) {
     EXPECT_EQ(headStart(0), headStart(500));
 }
 
+TEST_F(Fighter, ANewOccupantKeepsNothingOfTheLastOnesGrowthOrGear) {
+    CBChrWork& slot = Pool().Get(Def::BCHRNO_ENEMY);
+    slot.m_Prm.m_asumAdd.fill(300);
+    slot.m_Prm.m_asumEquip.fill(40);
+    const CBChrWork& puyo = Pool().NewChr(Def::BCHRNO_ENEMY, Kind::Puyo);
+    for (int stat = 0; stat < CBtlParam::P_MAX; ++stat) {
+        EXPECT_EQ(puyo.m_Prm.m_asumAdd[stat], 0) << stat;
+        EXPECT_EQ(puyo.m_Prm.GetEquip(stat), 0) << stat;
+    }
+}
+
 TEST_F(Fighter, TheDamageRatioCombinesWeaknessComboAndBeingCaughtAttacking) {
     const CBChrWork& attacker = Dummy(0);
     const CBChrWork& holy = Dummy(1, {Ability::LIGHT_AURA});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -89,6 +91,35 @@ TEST(PointTable, ShipsFloatAndTownsStandOnLand) {
         const int middle = (GetYSqu(point) + 1) * world.width + (GetXSqu(point) + 1) % world.width;
         EXPECT_EQ(WorldData::Chips()[world.chips[middle]].ground == WorldData::Ground::Blocked, IsSea(point)) << point;
     }
+}
+
+// The ship sails the straight way from point to point, and never over open ground.
+TEST(PointTable, SeaLanesRunOverWater) {
+    const WorldData::Map& world = WorldData::Maps()[0];
+    const auto isWater = [&world](int x, int y) {
+        const int square = ((y % world.height + world.height) % world.height) * world.width +
+                           (x % world.width + world.width) % world.width;
+        return WorldData::Chips()[world.chips[square]].ground == WorldData::Ground::Blocked;
+    };
+    const auto shortWay = [&world](int from, int to) {
+        const int half = world.width / 2;
+        return ((to - from + half) % world.width + world.width) % world.width - half;
+    };
+    int lanes = 0;
+    for (const auto& [ends, flag] : Paths()) {
+        const auto [a, b] = ends;
+        if (a > b || !IsSea(a) || !IsSea(b)) continue;
+        ++lanes;
+        const int dx = shortWay(GetXSqu(a), GetXSqu(b));
+        const int dy = shortWay(GetYSqu(a), GetYSqu(b));
+        const int steps = 2 * std::max(std::abs(dx), std::abs(dy));
+        for (int step = 1; step < steps; ++step) {
+            const int x = GetXSqu(a) + 1 + static_cast<int>(std::lround(dx * step / static_cast<double>(steps)));
+            const int y = GetYSqu(a) + 1 + static_cast<int>(std::lround(dy * step / static_cast<double>(steps)));
+            ASSERT_TRUE(isWater(x, y)) << a << " to " << b << " crosses land at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(lanes, 20);
 }
 
 }  // namespace

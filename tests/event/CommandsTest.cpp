@@ -4,6 +4,7 @@
 #include "EventTest.h"
 #include "app/DefLib.h"
 #include "base/UTF8.h"
+#include "platform/Codec.h"
 #include "screen/WinLib.h"
 
 using namespace EventDef;
@@ -139,3 +140,34 @@ TEST_F(Commands, ExactlyOneDuckIsChosen) {
 }
 
 }  // namespace
+
+// The commands that the world's own scripts leave to the builders or never use.
+TEST_F(Commands, TheRarerCommandsStillDoWhatTheySay) {
+    EnterFloor({"@..", "..."}, {At(Kind::SYO_D, {2, 0}, EVENT), At(Kind::SYO_D, {2, 1}, EVENT)});
+    const int visit = GAME::FLAG_VISIT_START;
+    PlayerLib::SetFlag(visit + 1);
+    const std::u16string said =
+        Run(Cmd::CHRH, FIRST_ROW, 7, Cmd::SETBFLAG, FIRST_ROW, Def::BCHR_AVOID, Cmd::SETVST, FIRST_ROW, Cmd::CLRVST,
+            FIRST_ROW + 1, Cmd::OPEN, Cmd::DMESS_Y, Cmd::DMESS_F, Cmd::DMESS_S, Cmd::DMESS_K, Cmd::DMESS_U,
+            Cmd::DMESS_B, Cmd::MESS5, u"あ@S@C", Cmd::MESS4, u"い@S@C", Cmd::CLOSE);
+    EXPECT_EQ(Work(FIRST_ROW).m_nChrH, 7);
+    EXPECT_TRUE(Work(FIRST_ROW).GetFlag(Def::BCHR_AVOID));
+    EXPECT_TRUE(PlayerLib::GetFlag(visit));
+    EXPECT_FALSE(PlayerLib::GetFlag(visit + 1));
+    for (const std::u16string_view line : {u"面倒くさいのやだー。", u"ふーん。", u"凄いねー。", u"こんにちは。",
+                                           u"うん？", u"何気なく１冊の本を手にして", u"　　　　　あ", u"　　　　い"}) {
+        EXPECT_TRUE(Has(said, line)) << platform::ToUtf8(line);
+    }
+    EXPECT_FALSE(Has(said, u"　　　　　い"));
+
+    ItemLib::Set(Item::A_DROP, 38);
+    Hold(Cmd::OPENMAT, Item::A_DROP);
+    EXPECT_TRUE(game->Shows(u"３８"));
+    Hold(Cmd::CLOSEMAT);
+    EXPECT_FALSE(game->Shows(u"３８"));
+
+    PlayerLib::SetMap(GAME::MAPNO_WORLDMAP, 0);
+    Start(Cmd::LOOKPOS2, 5, Cmd::SET, MARK);
+    EXPECT_LE(FramesUntilFlag(MARK), 3) << "the camera jumps";
+    Finish();
+}

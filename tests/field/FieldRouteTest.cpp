@@ -28,32 +28,54 @@ struct Flood {
 };
 
 TEST_F(FieldRoute, AgreesWithThePlainFloodOnRandomFloors) {
-    constexpr int WIDTH = 13;
-    constexpr int HEIGHT = 9;
-    const std::string mix = "..................#####BPSS";
+    // Open floors make the most ties; walls and works the most detours.
+    struct Case {
+        int width;
+        int height;
+        std::string mix;
+        int rounds;
+    };
+    const std::vector<Case> cases = {
+        {13, 9, "..................#####BPSS", 400},
+        {24, 14, "..............................#BPS", 150},
+        {9, 30, "........#####BPSS", 150},
+        {30, 20, "........................................S", 40},
+    };
     const std::map<char, int> kinds = {{'B', Kind::WDBLCK}, {'P', Kind::SYO_D}, {'S', Kind::TOGE}};
+    constexpr std::size_t MOST_ROWS = Def::END_FIELD_BWORK - GAME::FIELD_CHR_START + 1;
     std::mt19937 random(7);
     Play();
-    for (int round = 0; round < 200; ++round) {
-        std::vector<std::string> cells(HEIGHT, std::string(WIDTH, '.'));
-        Rows rows;
-        for (int i = 1; i < WIDTH * HEIGHT; ++i) {
-            const char cell = cells[i / WIDTH][i % WIDTH] = mix[random() % mix.size()];
-            if (kinds.contains(cell)) rows.push_back(At(kinds.at(cell), {i % WIDTH, i / WIDTH}));
-        }
-        cells[0][0] = '@';
-        EnterFloor(cells, rows);
+    for (const Case& each : cases) {
+        for (int round = 0; round < each.rounds; ++round) {
+            std::vector<std::string> cells(each.height, std::string(each.width, '.'));
+            Rows rows;
+            for (int i = 1; i < each.width * each.height; ++i) {
+                char cell = each.mix[random() % each.mix.size()];
+                if (kinds.contains(cell) && rows.size() == MOST_ROWS) cell = '.';
+                if (kinds.contains(cell)) rows.push_back(At(kinds.at(cell), {i % each.width, i / each.width}));
+                cells[i / each.width][i % each.width] = cell;
+            }
+            cells[0][0] = '@';
+            EnterFloor(cells, rows);
 
-        const int goalX = random() % WIDTH;
-        const int goalY = random() % HEIGHT;
-        Flood flood{cells};
-        if (cells[goalY][goalX] != '#') flood.cells[goalY][goalX] = '.';
-        flood.Paint(goalX, goalY, CFieldRoute::CODE_END, 0);
+            const int goalX = random() % each.width;
+            const int goalY = random() % each.height;
+            Flood flood{cells};
+            if (cells[goalY][goalX] != '#') flood.cells[goalY][goalX] = '.';
+            flood.Paint(goalX, goalY, CFieldRoute::CODE_END, 0);
 
-        CFieldRoute route;
-        ASSERT_EQ(route.Create(0, 0, 2 * goalX, 2 * goalY), flood.painted.contains({0, 0})) << round;
-        for (const auto& [cell, paint] : flood.painted) {
-            ASSERT_EQ(route.GetCode(2 * cell.first, 2 * cell.second), paint.first) << round;
+            CFieldRoute route;
+            ASSERT_EQ(route.Create(0, 0, 2 * goalX, 2 * goalY), flood.painted.contains({0, 0})) << round;
+            for (int y = 0; y < each.height; ++y) {
+                for (int x = 0; x < each.width; ++x) {
+                    const auto paint = flood.painted.find({x, y});
+                    const int expected = paint != flood.painted.end() ? paint->second.first
+                                         : cells[y][x] == '#'         ? CFieldRoute::CODE_BLOCK
+                                                                      : CFieldRoute::CODE_NONE;
+                    ASSERT_EQ(route.GetCode(2 * x, 2 * y), expected)
+                        << each.width << " " << round << " " << x << "," << y;
+                }
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "effect/EfcLib.h"
+#include "field/MapTable.h"
 #include "platform/Bitmap.h"
 #include "support/FieldTest.h"
 
@@ -35,6 +36,31 @@ TEST_F(FieldView, TheWorldLooksTheSameFromEitherSideOfItsSeams) {
         GameLib::SetScrollPos(x < 0 ? x + WORLD : x, y < 0 ? y + WORLD : y);
         EXPECT_TRUE(Drawn() == near) << x << ", " << y;
     }
+}
+
+TEST_F(FieldView, OnlyTheWorldAndTheCreditsGoRoundAndEveryOtherMapIsWalledIn) {
+    EnterFloor({"@.", ".."});
+    const int width = MapTable::GetXNum();
+    const int height = MapTable::GetYNum();
+    ASSERT_EQ(MapTable::GetHitCode(MapTable::Get(0, 0)), MapTable::NONE);
+    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {width, 0}, {0, height}, {-width, -height}}) {
+        EXPECT_EQ(MapTable::GetHitCode(MapTable::Get(x, y)), MapTable::WALL) << x << ", " << y;
+    }
+    for (const int map : {GAME::MAPNO_WORLDMAP, GAME::MAPNO_STAFFROLL}) {
+        MapTable::Unpack(map);
+        const int w = MapTable::GetXNum();
+        const int h = MapTable::GetYNum();
+        for (int y = -2; y < 3; ++y) {
+            for (int x = -2; x < 3; ++x) {
+                const int inside = MapTable::Get((x + w) % w, (y + h) % h);
+                EXPECT_EQ(MapTable::Get(x, y), inside) << map << ": " << x << ", " << y;
+                EXPECT_EQ(MapTable::Get(x - 3 * w, y + 2 * h), inside) << map << ": " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(MapTable::GetWorldXNum(), 140);
+    EXPECT_EQ(MapTable::GetWorldYNum(), 140);
+    EXPECT_EQ(MapTable::GetW(-1, -141), MapTable::GetW(139, 139));
 }
 
 TEST_F(FieldView, TheLowerFigureIsInFrontAndTheSlotOnlyBreaksTies) {

@@ -210,6 +210,9 @@ class Faults(unittest.TestCase):
             ("point 1: end", 1, "road or sea"),
             ("point 0: fight Puyo@14 flag=L0 bg=CAVE", 1, "use battle"),
             ("point 0: shop item APPLE", 1, "`save N`"),
+            ("point 0\n  save", 2, "end the line with `save N`"),
+            ("point 0\n  save 100", 2, "N from 1 to 99"),
+            ("map 1 sewer\na.\n\na FUDA: save 2000", 4, "N from 1 to 1999"),
         ]:
             self.check(text, line, message)
 
