@@ -238,6 +238,7 @@ TEST_P(Menus, TheCarouselWrapsBothWaysAndTheFaceSwitchesTheLimit) {
     game->Release();
     game->Wait(SETTLE);
     ASSERT_EQ(Status().GetWork(), &varuna);
+    EXPECT_TRUE(game->Shows(u"素早さ＋1")) << "her dagger's second bonus keeps its number";
 
     Push(Status(), CWin_Status::BTN_HELP);
     Push(Status(), CWin_Status::BTN_LIMIT);  // this tap only takes the help away
