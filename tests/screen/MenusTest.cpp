@@ -68,6 +68,30 @@ TEST_P(Menus, HealingAndAPItemsAreSpentOneToATap) {
     EXPECT_EQ(GetCount(Item::AP_BAG_M), 1);
 }
 
+TEST_P(Menus, EveryControlLayoutReachesTheMenusAndSavesWhatTheyDo) {
+    ItemLib::Set(Item::STRAWBERRY, 3);
+    for (const int layout : {2, 1, 0}) {
+        SCOPED_TRACE(layout);
+        GameLib::SetControl(layout);
+        WinLib::UpdateMainMenu();
+        Peruka().SetHP(1);
+        Use(Item::STRAWBERRY);
+        Push(*Sys().m_winHeal, CWin_Heal::BTN_LIST_START);
+        Key(ESC);
+        OpenStatus();
+        Push(Status(), CWin_Status::BTN_LIMIT);
+        Push(Status(), CWin_Status::BTN_CLOSE);
+        OpenMenu(CWin_MainMenu::BTN_SYSTEM);
+        Choose(1);
+        Key(ESC);
+        ASSERT_TRUE(IsOnField());
+        Reload();
+        EXPECT_GT(Peruka().GetHP(), 1);
+    }
+    EXPECT_EQ(GetCount(Item::STRAWBERRY), 0);
+    EXPECT_EQ(Peruka().m_nLimitMode, GAME::LMTMODE_NORMAL) << "three taps on the face, one in each layout";
+}
+
 TEST_P(Menus, OneCharmReplacesTheOther) {
     ItemLib::Set(Item::LURE_CHARM, 2);
     PlayerLib::StartShinobi();
