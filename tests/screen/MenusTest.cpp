@@ -351,6 +351,12 @@ TEST_P(Menus, AShopSellsWhatTheGoldCoversAndBuysAtHalfPrice) {
     EXPECT_EQ(PlayerLib::GetGold(), 70 - 2 * 30);
     EXPECT_EQ(GetCount(Item::STRAWBERRY), 2);
     EXPECT_EQ(PlayerLib::GetQuickID(), SHOP_ID);
+    ItemLib::Set(Item::ORANGE, GAME::MAX_ITEM_IND);
+    Pick(Item::ORANGE);
+    Push(*Sys().m_winItem, CWin_Item::BTN_OK);
+    Key(ENTER);
+    EXPECT_EQ(TheScene().m_Event.m_nShopMode, CEventInt::SHOPMODE_BUY_DECIDE) << "a full bag buys nothing";
+    Key(ESC);
     CloseList();
 
     Choose(1);
