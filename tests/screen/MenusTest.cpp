@@ -449,4 +449,35 @@ TEST_P(Menus, TheLotteryTradesATicketForAPrize) {
     EXPECT_TRUE(PlayerLib::GetFlag(MARK));
 }
 
+TEST_P(Menus, AReloadAfterATradeGoesOnBehindTheCounterWithTheTradeKept) {
+    const auto resume = [this](const auto&... script) {
+        Boot(GetParam());
+        PlayerLib::SetSaveFileNo(0);
+        SetScript(LABEL, script..., Cmd::SET, MARK, Cmd::END);
+        GameLib::StartScena(Def::SCENA_MAINMENU);
+        return WaitUntil([] { return PlayerLib::GetFlag(MARK); }, 120);
+    };
+    ItemLib::Set(Item::TICKET, 2);
+    Visit(Cmd::LOT, QSaveTable::LOT_);
+    Push(*Sys().m_winLot, CWin_Lot::BTN_OK);
+    ASSERT_TRUE(WaitUntil([this] { return game->Shows(UTF8::GET_ITEM); }, 120));
+    ASSERT_TRUE(resume(Cmd::LOT, QSaveTable::LOT_));
+    EXPECT_FALSE(Sys().m_winLot && Sys().m_winLot->IsOpen());
+    EXPECT_EQ(GetCount(Item::TICKET), 1);
+    EXPECT_EQ(PlayerLib::GetLotCount(), 1);
+
+    PlayerLib::ResetFlag(MARK);
+    PlayerLib::AddGold(100);
+    const int held = GetCount(Item::STRAWBERRY);
+    Visit(Cmd::SHOP, 0, Item::STRAWBERRY, SHOP_ID);
+    Choose(0);
+    Pick(Item::STRAWBERRY);
+    Push(*Sys().m_winItem, CWin_Item::BTN_OK);
+    const int gold = PlayerLib::GetGold();
+    ASSERT_TRUE(resume(Cmd::SHOP, 0, Item::STRAWBERRY, SHOP_ID));
+    EXPECT_FALSE(WinLib::IsOpenSelect());
+    EXPECT_EQ(PlayerLib::GetGold(), gold);
+    EXPECT_EQ(GetCount(Item::STRAWBERRY), held + 1);
+}
+
 }  // namespace
