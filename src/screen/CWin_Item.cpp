@@ -6,6 +6,7 @@
 #include "base/GAME.h"
 #include "base/StrLib.h"
 #include "base/UTF8.h"
+#include "display/CButtonManage.h"
 #include "player/ItemLib.h"
 #include "player/PlayerLib.h"
 #include "screen/WinLib.h"
@@ -97,6 +98,12 @@ void CWin_Item::DrawCountBar() {
 void CWin_Item::UpdateOkButton(int total) {
     const bool affordable = PlayerLib::GetGold() >= total;
     ShowButton(BTN_OK, affordable);
+    // With 99 already in the bag there is nothing to buy, and OK would only ring the till.
+    if (m_nItemCount > 0) {
+        m_Button->SetEnabled(BTN_OK);
+    } else {
+        m_Button->SetDisabled(BTN_OK);
+    }
     SetArrange(std::array{
         affordable ? Layout::TextD(TEXT_MODE, UTF8::ITEMACT_BUY, OK_LABEL_XPOS, LABEL_YPOS)
                    : Layout::TextD(TEXT_MODE, UTF8::ITEMACT_LACK, GetSysBtnXPos(BTN_ALIGN_LEFT), LABEL_YPOS)});

@@ -260,8 +260,12 @@ void CWin_Status::DrawEquip(int slot) {
     std::u16string_view first = Sys().m_strHelp1;
     std::u16string_view second = Sys().m_strHelp2;
     if (second.empty() && first.size() > LINE_LENGTH) {
-        second = first.substr(LINE_LENGTH);
-        first = first.substr(0, LINE_LENGTH);
+        // A written help pauses after its tenth character; a list of bonuses breaks between two of them, so that
+        // no number is parted from its name.
+        const std::size_t space = first.rfind(u' ', LINE_LENGTH - 1);
+        const std::size_t cut = space == std::u16string_view::npos ? LINE_LENGTH : space + 1;
+        second = first.substr(cut);
+        first = first.substr(0, cut);
     }
     const int y = 90 * slot;
     WriteLineAt(TEXT_WPN + slot, 320, y + 6, ItemTable::GetName(item));

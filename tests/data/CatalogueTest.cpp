@@ -5,6 +5,7 @@
 #include "data/AbiTable.h"
 #include "data/ItemTable.h"
 #include "data/MagaList.h"
+#include "platform/Codec.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ TEST(ItemCatalogue, EveryItemExplainsItselfAndFitsItsLists) {
         EXPECT_EQ(ItemTable::IsEquip(id) || ItemTable::IsMaga(id), item.equip != 0);
         EXPECT_EQ(ItemTable::IsUse(id), item.kind == GAME::IK_CON || item.kind == GAME::IK_USE);
         EXPECT_LE(item.gold, 99999);
+        // A shop's row pads the name to six and then shows five places of price: a dear item needs a gap.
+        EXPECT_TRUE(item.gold < 10000 || item.name.size() < 6) << platform::ToUtf8(item.name);
         EXPECT_EQ(ItemTable::IsPowerStone(id), item.name.ends_with(u'＋'));
     }
 }

@@ -68,6 +68,30 @@ TEST_P(Menus, HealingAndAPItemsAreSpentOneToATap) {
     EXPECT_EQ(GetCount(Item::AP_BAG_M), 1);
 }
 
+TEST_P(Menus, EveryControlLayoutReachesTheMenusAndSavesWhatTheyDo) {
+    ItemLib::Set(Item::STRAWBERRY, 3);
+    for (const int layout : {2, 1, 0}) {
+        SCOPED_TRACE(layout);
+        GameLib::SetControl(layout);
+        WinLib::UpdateMainMenu();
+        Peruka().SetHP(1);
+        Use(Item::STRAWBERRY);
+        Push(*Sys().m_winHeal, CWin_Heal::BTN_LIST_START);
+        Key(ESC);
+        OpenStatus();
+        Push(Status(), CWin_Status::BTN_LIMIT);
+        Push(Status(), CWin_Status::BTN_CLOSE);
+        OpenMenu(CWin_MainMenu::BTN_SYSTEM);
+        Choose(1);
+        Key(ESC);
+        ASSERT_TRUE(IsOnField());
+        Reload();
+        EXPECT_GT(Peruka().GetHP(), 1);
+    }
+    EXPECT_EQ(GetCount(Item::STRAWBERRY), 0);
+    EXPECT_EQ(Peruka().m_nLimitMode, GAME::LMTMODE_NORMAL) << "three taps on the face, one in each layout";
+}
+
 TEST_P(Menus, OneCharmReplacesTheOther) {
     ItemLib::Set(Item::LURE_CHARM, 2);
     PlayerLib::StartShinobi();
@@ -238,6 +262,7 @@ TEST_P(Menus, TheCarouselWrapsBothWaysAndTheFaceSwitchesTheLimit) {
     game->Release();
     game->Wait(SETTLE);
     ASSERT_EQ(Status().GetWork(), &varuna);
+    EXPECT_TRUE(game->Shows(u"素早さ＋1")) << "her dagger's second bonus keeps its number";
 
     Push(Status(), CWin_Status::BTN_HELP);
     Push(Status(), CWin_Status::BTN_LIMIT);  // this tap only takes the help away
@@ -326,6 +351,12 @@ TEST_P(Menus, AShopSellsWhatTheGoldCoversAndBuysAtHalfPrice) {
     EXPECT_EQ(PlayerLib::GetGold(), 70 - 2 * 30);
     EXPECT_EQ(GetCount(Item::STRAWBERRY), 2);
     EXPECT_EQ(PlayerLib::GetQuickID(), SHOP_ID);
+    ItemLib::Set(Item::ORANGE, GAME::MAX_ITEM_IND);
+    Pick(Item::ORANGE);
+    Push(*Sys().m_winItem, CWin_Item::BTN_OK);
+    Key(ENTER);
+    EXPECT_EQ(TheScene().m_Event.m_nShopMode, CEventInt::SHOPMODE_BUY_DECIDE) << "a full bag buys nothing";
+    Key(ESC);
     CloseList();
 
     Choose(1);
@@ -416,6 +447,37 @@ TEST_P(Menus, TheLotteryTradesATicketForAPrize) {
     EXPECT_EQ(PlayerLib::GetLotCount(), DRAW.draw);
     Push(*Sys().m_winLot, CWin_Lot::BTN_CLOSE);
     EXPECT_TRUE(PlayerLib::GetFlag(MARK));
+}
+
+TEST_P(Menus, AReloadAfterATradeGoesOnBehindTheCounterWithTheTradeKept) {
+    const auto resume = [this](const auto&... script) {
+        Boot(GetParam());
+        PlayerLib::SetSaveFileNo(0);
+        SetScript(LABEL, script..., Cmd::SET, MARK, Cmd::END);
+        GameLib::StartScena(Def::SCENA_MAINMENU);
+        return WaitUntil([] { return PlayerLib::GetFlag(MARK); }, 120);
+    };
+    ItemLib::Set(Item::TICKET, 2);
+    Visit(Cmd::LOT, QSaveTable::LOT_);
+    Push(*Sys().m_winLot, CWin_Lot::BTN_OK);
+    ASSERT_TRUE(WaitUntil([this] { return game->Shows(UTF8::GET_ITEM); }, 120));
+    ASSERT_TRUE(resume(Cmd::LOT, QSaveTable::LOT_));
+    EXPECT_FALSE(Sys().m_winLot && Sys().m_winLot->IsOpen());
+    EXPECT_EQ(GetCount(Item::TICKET), 1);
+    EXPECT_EQ(PlayerLib::GetLotCount(), 1);
+
+    PlayerLib::ResetFlag(MARK);
+    PlayerLib::AddGold(100);
+    const int held = GetCount(Item::STRAWBERRY);
+    Visit(Cmd::SHOP, 0, Item::STRAWBERRY, SHOP_ID);
+    Choose(0);
+    Pick(Item::STRAWBERRY);
+    Push(*Sys().m_winItem, CWin_Item::BTN_OK);
+    const int gold = PlayerLib::GetGold();
+    ASSERT_TRUE(resume(Cmd::SHOP, 0, Item::STRAWBERRY, SHOP_ID));
+    EXPECT_FALSE(WinLib::IsOpenSelect());
+    EXPECT_EQ(PlayerLib::GetGold(), gold);
+    EXPECT_EQ(GetCount(Item::STRAWBERRY), held + 1);
 }
 
 }  // namespace
