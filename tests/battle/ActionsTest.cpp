@@ -1,9 +1,11 @@
+#include "battle/action/Codes.h"
 #include "battle/action/Conditions.h"
 #include "battle/action/Hit.h"
 #include "battle/action/Special.h"
 #include "battle/action/Support.h"
 #include "battle/action/Targets.h"
 #include "data/ATTACK.h"
+#include "data/Ability.h"
 #include "effect/EfcLib.h"
 #include "support/ActionTest.h"
 #include "support/Dice.h"
@@ -179,6 +181,36 @@ TEST_F(Actions, WhenTheLastMemberFleesByItselfTheBattleIsNotLost) {
     BattleLib::Frame();
     EXPECT_TRUE(BattleLib::IsRunaway());
     ExpectPoolToEmpty();
+}
+
+// No script of the game uses these two codes, but a step that carries one still acts.
+TEST_F(Actions, TheCodesThatNoScriptUsesStillAct) {
+    CBChrWork& caster = Sturdy(4);
+    CBChrWork& ally = Sturdy(5);
+    CBChrWork& gone = Sturdy(3);
+    const CBChrWork& foe = Sturdy(14);
+    CBChrWork& proof = Sturdy(15);
+    CBChrWork& weak = Sturdy(16);
+    proof.m_Prm.m_Abi.Add(Ability::FIRE_PROOF);
+    weak.m_Prm.m_Abi.Add(Ability::FIRE_WEAK);
+    proof.m_Prm.m_sumHP = weak.m_Prm.m_sumHP = 5001;
+    gone.Delete();
+    caster.m_Prm.m_aPrm[CBtlParam::P_STR] = 40;
+    caster.m_Prm.m_sumHP = ally.m_Prm.m_sumHP = gone.m_Prm.m_sumHP = 1000;
+
+    // Each living ally heals half of its own draw: 40 x 20 x 12 % is 96, drawn as 48 + Rand(24).
+    LoadDice({0, 23, 5});
+    Action::RunStrike(caster, GAME::ATKCODE_HEALALL, {});
+    EXPECT_EQ(caster.GetHP(), 1000 + 24);
+    EXPECT_EQ(ally.GetHP(), 1000 + 35);
+    EXPECT_EQ(gone.GetHP(), 1000);
+
+    // The hellfire leaves a foe at one point, or takes its weakness's share of all but one point.
+    Action::RunStrike(caster, GAME::ATKCODE_HELL_A, {});
+    EXPECT_EQ(foe.GetHP(), 1);
+    EXPECT_EQ(proof.GetHP(), 2501);
+    EXPECT_TRUE(weak.IsDead());
+    EXPECT_EQ(ally.GetHP(), 1000 + 35);
 }
 
 TEST_F(Actions, ReinforcementsTakeTheFirstFreeCellAndAreWorthHalf) {

@@ -180,6 +180,52 @@ TEST_F(Flow, HoldingStillRunsAwayUnlessForbidden) {
     EXPECT_FALSE(PlayerLib::GetFlag(WENT_ON));
 }
 
+TEST_F(Flow, APressHeldStillOrdersForItsFirstSecondAndSpaceStopsTheKeys) {
+    Continue();
+    Meet(Kind::Puyo);
+    for (CBChrWork* fighter : {&Enemy(), &Heroine(), &Knight()}) Disarm(*fighter);
+    const double x = BattleLib::GetBattleXPos(0);
+    const double y = BattleLib::GetBattleYPos(0);
+    // The knight's gauge fills while the player keeps the pointer on his cell.
+    const auto fillsAfter = [&](int frames) {
+        Knight().m_sumTurnCount = 0;
+        game->Wait(frames);
+        Knight().m_sumTurnCount = GAME::MAX_TURN_COUNT;
+        game->Wait(1);
+        const bool attacks = Knight().IsAttack();
+        EXPECT_TRUE(WaitUntil([] { return !Knight().IsAttack(); }));
+        Disarm(Knight());
+        return attacks;
+    };
+
+    game->Move(x, y);
+    game->Press();
+    EXPECT_TRUE(fillsAfter(20));
+    EXPECT_FALSE(fillsAfter(8));  // 29 frames held
+    game->Release();
+    // A new press where the last one ended goes on counting; one five pixels away starts afresh.
+    game->Move(x + 4, y - 4);
+    game->Press();
+    EXPECT_FALSE(fillsAfter(1));
+    game->Release();
+    game->Move(x + 9, y);
+    game->Press();
+    EXPECT_TRUE(fillsAfter(1));
+    game->Release();
+    game->Move(0, 0);
+
+    game->KeyDown(Keys::KEYCODE_SPACE);
+    game->KeyDown(Keys::KEYCODE_NUM_7);
+    game->KeyDown(Keys::KEYCODE_DOWN);
+    EXPECT_FALSE(fillsAfter(1));
+    EXPECT_EQ(Sys().m_nBtlAttackCur, GAME::BTLCUR_DEFAULT_ATTACK);
+    game->KeyUp(Keys::KEYCODE_SPACE);
+    EXPECT_TRUE(fillsAfter(1));
+    EXPECT_EQ(Sys().m_nBtlAttackCur, GAME::BTLCUR_ENEMY + 2);
+    game->KeyUp(Keys::KEYCODE_NUM_7);
+    game->KeyUp(Keys::KEYCODE_DOWN);
+}
+
 TEST_F(Flow, OnAPhoneAPausedBattleWaitsForATap) {
     Continue(Def::EXECMODE_ANDROID);
     Meet(Kind::Puyo);
