@@ -17,10 +17,21 @@ constexpr std::array ADDED_KINDS{K_HP,   K_STR,  K_DEF,  K_AGI,  K_CRI,  K_EXP, 
 constexpr std::array MULTIPLIED_KINDS{K_TOGE, K_LAVA, K_FIR, K_WAT, K_ICE, K_WND, K_THD, K_SUI, K_DRK,
                                       K_LGT,  K_PSN,  K_PAR, K_DED, K_LOC, K_PDM, K_FRZ, K_YARN};
 
+// Codes that name no kind have no power. Codes 44 and 60 name none either but count their first ability.
+struct CodeRange {
+    int first = 0;
+    int last = 0;
+};
+constexpr std::array<CodeRange, 8> UNNAMED_CODES{
+    {{14, 19}, {32, 38}, {73, 73}, {81, 85}, {116, 119}, {121, 129}, {157, 159}, {185, 185}}};
+
 constexpr auto ADDMODE_TABLE = [] {
     std::array<int, KIND_COUNT> modes{};
     modes.fill(A_FST);
     modes[K_NONE] = A_NON;
+    for (const auto& [first, last] : UNNAMED_CODES) {
+        for (int code = first; code <= last; ++code) modes[code] = A_NON;
+    }
     for (const int kind : ADDED_KINDS) modes[kind] = A_ADD;
     for (const int kind : MULTIPLIED_KINDS) modes[kind] = A_MUL;
     return modes;

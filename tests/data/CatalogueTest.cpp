@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "data/AbiTable.h"
 #include "data/ItemTable.h"
@@ -85,6 +86,17 @@ TEST(AbilityCatalogue, EveryAbilityHasHelpAndEveryAttackAScript) {
         EXPECT_EQ(ability.help.empty(), ability.kind == AbiTable::K_NONE);
         EXPECT_LE(ability.help.size(), HELP_LENGTH);
         EXPECT_EQ(AbiTable::IsAttack(ability.kind), AbiTable::GetAttack(ability.kind) != -1);
+    }
+}
+
+// A kind that no ability carries must add nothing, or a set would report power it cannot hold.
+// The numbing bite has a script but no ability, and codes 44 and 60 keep the mode of a kind.
+TEST(AbilityCatalogue, OnlyKindsThatAbilitiesCarryHaveAPower) {
+    std::set<int> carried{AbiTable::K_AT_MORU, 44, 60};
+    for (int id = 0; id < AbiTable::COUNT; ++id) carried.insert(AbiTable::GetKind(id));
+    for (int kind = 0; kind < AbiTable::KIND_COUNT; ++kind) {
+        EXPECT_EQ(AbiTable::GetAddMode(kind) != AbiTable::A_NON, kind != AbiTable::K_NONE && carried.contains(kind))
+            << kind;
     }
 }
 

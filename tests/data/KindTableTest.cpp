@@ -1,4 +1,5 @@
 // The sprite kinds against the pictures, the attack scripts and the routines that use them.
+#include <map>
 #include <set>
 #include <string>
 
@@ -180,6 +181,16 @@ TEST(KindRows, EveryNamedStatRowHasAFighter) {
         EXPECT_EQ(CBChrPrm::BChrPrmToBtlPrm(kind), stat);
         EXPECT_EQ(CBChrPrm::GetPrm(kind, CBChrPrm::P_ALGO), Algo::Normal) << stat;
         EXPECT_GT(CBChrPrm::GetPrm(kind, CBChrPrm::P_ATTACK), 0) << stat;
+    }
+    // One kind to a fighter, but for two monsters that also stand mirrored on the maps; each has a shadow.
+    std::map<int, int> kindsByStat;
+    for (int kind = 0; kind < Kind::COUNT; ++kind) {
+        if (DATA_TABLE[kind].stat == Stat::None) continue;
+        ++kindsByStat[DATA_TABLE[kind].stat];
+        EXPECT_NE(DATA_TABLE[kind].flags & Def::BCHR_SHADOW, 0) << kind;
+    }
+    for (const auto& [stat, kinds] : kindsByStat) {
+        EXPECT_EQ(kinds, stat == Stat::Affogato || stat == Stat::MetalPuyo ? 2 : 1) << stat;
     }
     // The encyclopedia and the mimic take the first of two kinds.
     EXPECT_EQ(CBChrPrm::BtlPrmToBChrPrm(Stat::Affogato), Kind::Affogato);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/Def.h"
+#include "base/GAME.h"
+#include "data/EventFlag.h"
 #include "data/WorldData.h"
 
 namespace {
@@ -46,6 +48,36 @@ TEST(PointTable, EveryPathIsListedAtBothEnds) {
     }
     EXPECT_EQ(paths.size(), 2 * 237U);
     EXPECT_EQ(lopsided, (std::set<Pair>{{82, 83}, {82, 84}}));
+}
+
+// The story opens the world one road at a time; the ship opens the sea and every land beyond it.
+TEST(PointTable, EachStepOfTheStoryOpensItsOwnRoads) {
+    std::map<int, int> roadsByFlag;
+    std::map<int, int> pointsByPaths;
+    int seams = 0;
+    for (int point = 0; point < POINT_COUNT; ++point) {
+        const std::vector<int> neighbours = Neighbours(point);
+        ++pointsByPaths[static_cast<int>(neighbours.size())];
+        for (int slot = 0; slot < std::ssize(neighbours); ++slot) {
+            const int to = neighbours[slot];
+            if (to < point) continue;
+            // Of the roads whose ends disagree, the lower end's flag counts here.
+            ++roadsByFlag[GetConnectFlag(point, slot)];
+            const bool acrossX = std::abs(GetXSqu(point) - GetXSqu(to)) > WORLD_SQUARES / 2;
+            const bool acrossY = std::abs(GetYSqu(point) - GetYSqu(to)) > WORLD_SQUARES / 2;
+            if (acrossX || acrossY) ++seams;
+        }
+    }
+    const std::map<int, int> expected = {
+        {GAME::FLAG_TRUE, 5 + 1},       {EventFlag::DEMEL_CLEAR, 8},    {EventFlag::DEMEL_EVT_3, 3},
+        {EventFlag::WORLD_BRANCH_1, 9}, {EventFlag::CLERMONT_CLEAR, 5}, {EventFlag::NOLIETTE_1, 12},
+        {EventFlag::NOLIETTE_3, 5},     {EventFlag::SHIP, 187 + 2},
+    };
+    EXPECT_EQ(roadsByFlag, expected);
+    EXPECT_EQ(pointsByPaths, (std::map<int, int>{{1, 26}, {2, 167}, {3, 37}, {4, 1}}));
+    EXPECT_EQ(seams, 4);
+    EXPECT_EQ(GetConnectPos(11, 1), -1);
+    EXPECT_NE(GetConnectFlag(11, 1), GAME::FLAG_TRUE);  // left over, and read by nothing
 }
 
 TEST(PointTable, OnlyTheLandBeyondTheLostWoodIsCutOff) {

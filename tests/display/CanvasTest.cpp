@@ -34,7 +34,7 @@ TEST_F(Canvas, TheTableSeesEveryPictureAsTheManifestDrawsIt) {
         const auto& info = Img::INFO[picture];
         EXPECT_EQ(table.GetImgWidth(picture), info.width) << picture;
         EXPECT_EQ(table.GetHeight(picture), info.height * info.frames) << picture;
-        if (info.frames > 1) {
+        if (info.frames > 1 || CBmpTable::GetHeightTable(picture) != 0) {
             EXPECT_EQ(table.GetImgHeight(picture), info.height) << picture;
         }
         table.Frame();

@@ -129,7 +129,7 @@ TEST_F(Travel, APointOnTheSeamAnswersOnBothSides) {
 TEST_F(Travel, TheArrowKeysCanTakeEveryPathOfAJunctionAndCrossTheSeams) {
     OpenEveryPath();
     UnlockKeys();
-    for (const int point : {0, 35, 82, 100, 107, 203}) {
+    for (const int point : {0, 11, 35, 82, 100, 107, 203}) {
         std::set<int> wanted = {point};
         for (const auto& way : PointTable::CreateConnectTable(point)) wanted.insert(way.point);
         std::set<int> reached = {point};
