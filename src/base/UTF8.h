@@ -186,7 +186,8 @@ inline constexpr std::u16string_view CR_FONT_NAME = u"MotoyaLMaru(MOTOYA/Apache-
 inline constexpr std::u16string_view CR_FONT_URL = u"http://www.motoya.co.jp/";
 inline constexpr std::u16string_view CR_BG_NAME = u"このゲームのための描きおろし";
 inline constexpr std::u16string_view CR_BGM_NAME = u"音源 FluidR3Mono(MIT)";
-inline constexpr std::u16string_view CR_BGM_URL = u"https://musescore.org/en/node/41521";
+// No page of its own is known to us; an empty address shows no link.
+inline constexpr std::u16string_view CR_BGM_URL;
 inline constexpr std::u16string_view CR_CREDIT_NAME;
 inline constexpr std::u16string_view CR_NO_PRIVACY_PAGE = u"このゲームは個人情報を集めません";
 
