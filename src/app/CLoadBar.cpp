@@ -23,5 +23,5 @@ void CLoadBar::Draw(int percent) {
 
     const double fill = std::trunc(percent * (m_Frame.w - 2) / 100);
     const double left = m_bRev ? m_Frame.x + m_Frame.w - 1 - fill : m_Frame.x + 1;
-    AddShape({{left, m_Frame.y + 1, fill, m_Frame.h - 2}, BODY_COLOR});
+    AddShape({{left, m_Frame.y + 1, fill, m_Frame.h - 2}, BODY_COLOR, Def::COLOR_BLACK, 1});
 }

@@ -3,6 +3,8 @@
 
 #include "app/DebugLib.h"
 #include "app/DefLib.h"
+#include "app/Main.h"
+#include "app/ScaleLib.h"
 #include "battle/BattleLib.h"
 #include "data/EventDef.h"
 #include "display/CChrWork.h"
@@ -133,6 +135,27 @@ TEST_F(InPlay, TheDebugMenuRaisesOnlyMembersAndOnlyToTheCap) {
     DebugLib::LevelUp(200);
     EXPECT_EQ(PlayerLib::GetSaveData().GetLevel(), GAME::PRM_MAX_LV);
     EXPECT_FALSE(PlayerLib::GetMons(1).IsExist());
+
+    const int ap = PlayerLib::GetMons(0).GetAP();
+    DebugLib::GetAP(1000);
+    EXPECT_EQ(PlayerLib::GetMons(0).GetAP(), std::min(ap + 1000, GAME::PRM_MAX_AP));
+    DebugLib::GetAP(GAME::PRM_MAX_AP);
+    EXPECT_EQ(PlayerLib::GetMons(0).GetAP(), GAME::PRM_MAX_AP);
+    EXPECT_FALSE(PlayerLib::GetMons(1).IsExist());
+
+    EXPECT_EQ(DebugLib::GetTimeRatio(), 1);
+    for (const auto& [speed, ratio] : {std::pair{1, 10}, {2, 60}, {-1, 60}, {0, 1}}) {
+        Sys().m_nDebGameSpeed = speed;
+        EXPECT_EQ(DebugLib::GetTimeRatio(), ratio) << speed;
+    }
+}
+
+TEST(Scale, TheFieldIsDrawnAtHalfSizeAndShownDoubled) {
+    static_assert(ScaleLib::GetScreenWidth() == 400 && ScaleLib::GetScreenHeight() == 240);
+    EXPECT_EQ(ScaleLib::GetScreenScale(), 2);
+    EXPECT_EQ(ScaleLib::GetImageSize(), 0.5);
+    EXPECT_EQ(ScaleLib::GetXPos(801), 400.5) << "no cut to a whole pixel";
+    EXPECT_EQ(ScaleLib::GetYPos(-3), -1.5);
 }
 
 }  // namespace

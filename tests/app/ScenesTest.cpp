@@ -20,7 +20,10 @@ TEST(SceneManager, ASwitchCompletesInsideTheCallAndTheNewSceneWaitsAFrame) {
         void Note(const std::string& what) const {
             log += what + std::to_string(GetCode()) + "@" + std::to_string(manager->GetID()) + " ";
         }
-        void Init() override { Note("init"); }
+        void Init() override {
+            Note("init");
+            if (GetCode() == 4) Start(2), Note("after");  // a fatal stop while a scene starts
+        }
         void Release() override { Note("release"); }
         void Frame() override {
             if (GetCode() == 1) Start(2);
@@ -28,10 +31,10 @@ TEST(SceneManager, ASwitchCompletesInsideTheCallAndTheNewSceneWaitsAFrame) {
         }
     };
     CScenaManage scenes;
-    Scene first(1), second(2), sub(3);
+    Scene first(1), second(2), sub(3), failing(4);
     manager = &scenes;
     log.clear();
-    for (Scene* scene : {&first, &second, &sub}) scenes.Entry(*scene);
+    for (Scene* scene : {&first, &second, &sub, &failing}) scenes.Entry(*scene);
 
     scenes.Start(1);
     scenes.Frame();
@@ -40,7 +43,16 @@ TEST(SceneManager, ASwitchCompletesInsideTheCallAndTheNewSceneWaitsAFrame) {
     for (const int id : {3, 9, 3}) scenes.SubStart(id);
     scenes.Start(9);
     scenes.Frame();
-    EXPECT_EQ(log, "release2@-1 frame3@-1 ");
+    EXPECT_EQ(std::exchange(log, ""), "release2@-1 frame3@-1 ");
+
+    scenes.SubDelete(3);
+    scenes.Start(2);
+    scenes.Start(2);
+    EXPECT_EQ(std::exchange(log, ""), "init2@2 release2@-1 init2@2 ");
+    scenes.Start(4);
+    EXPECT_EQ(std::exchange(log, ""), "release2@-1 init4@4 release4@-1 init2@2 after4@2 ");
+    scenes.Frame();
+    EXPECT_EQ(log, "frame2@2 ");
 }
 
 class Scenes : public GameTest, public testing::WithParamInterface<int> {

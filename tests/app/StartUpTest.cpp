@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <set>
 
 #include "app/AdLib.h"
 #include "app/CAdView.h"
 #include "app/CBinTable.h"
+#include "app/CLoadBar.h"
 #include "app/CLoadManage.h"
 #include "app/DefLib.h"
+#include "app/GameLib.h"
 #include "app/Main.h"
 #include "display/CBmpTable.h"
 #include "display/CChrManage.h"
@@ -28,6 +31,77 @@ TEST_F(StartUp, TheBarIsFullInFrame94AndTheTitleBeginsInFrame96) {
     EXPECT_EQ(DefLib::GetScenaID(), -1);
     game->Wait(1);
     EXPECT_EQ(DefLib::GetScenaID(), Def::SCENA_TITLE);
+}
+
+TEST_F(StartUp, EverythingStartsAtRestWithOnlyTheMessageWindowMade) {
+    std::set<int> arrangements;
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        Launch(Def::EXECMODE_WEB, seed);
+        arrangements.insert(Sys().m_nEnemyArrange);
+    }
+    EXPECT_GT(arrangements.size(), 1U);
+    EXPECT_GE(*arrangements.begin(), 0);
+    EXPECT_LE(*arrangements.rbegin(), 9);
+
+    const Main& sys = Sys();
+    EXPECT_EQ(sys.m_nMode, Main::MODE_LOAD);
+    EXPECT_EQ(sys.m_nGameCount, 0);
+    EXPECT_EQ(sys.m_nMainCount, 0);
+    EXPECT_EQ(sys.m_nSaveFileNo, 2) << "the slots are read in order";
+    EXPECT_TRUE(sys.m_bDragScroll);
+    EXPECT_FALSE(sys.m_bPause);
+    EXPECT_EQ(sys.m_nBGPalette, 100);
+    EXPECT_NE(sys.m_winMessage, nullptr);
+    const bool anyOtherWindow = sys.m_winYesNo || sys.m_winModalBox || sys.m_winSelect || sys.m_winItemList ||
+                                sys.m_winVol || sys.m_winPlace || sys.m_winHelp || sys.m_winSetting || sys.m_winMenu ||
+                                sys.m_winStatus || sys.m_winWorld || sys.m_winInput;
+    EXPECT_FALSE(anyOtherWindow);
+}
+
+TEST_F(StartUp, TheDarkestDimmingOfAFrameHoldsForOneRead) {
+    Launch();
+    GameLib::SetBGPalette(60);
+    GameLib::SetBGPalette(80);
+    EXPECT_EQ(GameLib::GetBGPalette(), 60);
+    EXPECT_EQ(GameLib::GetBGPalette(), 100);
+}
+
+TEST_F(StartUp, TheBarFillsItsBlackFrameInBlueWithADarkEdge) {
+    Launch();
+    const auto row = [](int percent, bool reverse) {
+        CLoadBar bar;
+        bar.Create(16, 64, 768, 10);
+        bar.SetReverse(reverse);
+        bar.Draw(percent);
+        platform::Bitmap picture(800, 80);
+        bar.RenderTree(picture);
+        std::vector<std::uint32_t> pixels;
+        for (int x = 0; x < 800; ++x) pixels.push_back(picture.Pixel(x, 69));
+        return pixels;
+    };
+    constexpr std::uint32_t BLUE = 0xFF0000FF;
+    const auto blue = [&](const std::vector<std::uint32_t>& pixels) { return std::ranges::count(pixels, BLUE); };
+
+    // The outlines take the pixel before each edge.
+    const std::vector<std::uint32_t> half = row(50, false);
+    const std::pair<int, std::uint32_t> halfWay[] = {
+        {14, 0},     {15, Def::COLOR_WHITE},  {16, Def::COLOR_BLACK},  {17, BLUE},
+        {398, BLUE}, {399, Def::COLOR_BLACK}, {782, Def::COLOR_BLACK}, {783, Def::COLOR_WHITE}};
+    for (const auto& [x, color] : halfWay) EXPECT_EQ(half[x], color) << x;
+    EXPECT_EQ(blue(half), 383 - 1);
+
+    const std::vector<std::uint32_t> reversed = row(50, true);
+    EXPECT_EQ(reversed[399], Def::COLOR_BLACK);
+    EXPECT_EQ(reversed[400], BLUE);
+    EXPECT_EQ(reversed[781], BLUE);
+    EXPECT_EQ(reversed[782], Def::COLOR_BLACK) << "apart from the frame";
+    EXPECT_EQ(blue(reversed), 383 - 1);
+
+    const std::vector<std::uint32_t> full = row(100, false);
+    EXPECT_EQ(full[781], BLUE);
+    EXPECT_EQ(full[782], Def::COLOR_BLACK) << "apart from the frame";
+    EXPECT_EQ(blue(full), 766 - 1);
+    EXPECT_EQ(blue(row(0, false)), 0);
 }
 
 TEST_F(StartUp, TheMakersMarkTakesPressesOnlyWhileItIsShown) {

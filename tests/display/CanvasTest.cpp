@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "app/DefLib.h"
+#include "app/Main.h"
 #include "data/Pictures.h"
 #include "display/CBmpTable.h"
+#include "display/CBmpWall.h"
 #include "display/CDrawDisplay.h"
 #include "support/GameTest.h"
 
@@ -132,6 +134,39 @@ TEST_F(Canvas, TheScrollKnobIsFoundWhereItWasDrawnDespiteTheTopPadding) {
 
     canvas.DrawScrollBar(0, 0, 40, 500, 1000);
     EXPECT_EQ(canvas.GetScrollDragYPos(), 164 + 50 - 24) << "a track shorter than the knob";
+}
+
+TEST_F(Canvas, TheWallShowsItsHalfSizeCanvasDoubledBelowTheTopPadding) {
+    for (const auto& [mode, padding] : {std::pair{Def::EXECMODE_WEB, 0}, {Def::EXECMODE_IPHONE, 164}}) {
+        Boot(mode);
+        const CBmpWall& shown = *Sys().m_WallPaper;
+        EXPECT_EQ(shown.m_Display.GetBitmap().Width(), 400);
+        EXPECT_EQ(shown.m_Display.GetBitmap().Height(), 240);
+        EXPECT_EQ(shown.GetScale(), 2);
+        EXPECT_EQ(shown.Y(), 0);
+        EXPECT_EQ(shown.m_Display.Y() * shown.GetScale(), padding);
+    }
+
+    Boot();
+    CBmpWall wall;
+    wall.CreateSize(400, 240);
+    wall.SetScale(2);
+    wall.SetPosition(7, 9);
+    wall.Frame();
+    EXPECT_EQ(wall.X(), 7) << "nothing drawn yet";
+    wall.Draw(Def::IMG_BG_PLAIN);
+    wall.Frame();
+    EXPECT_EQ(wall.X(), 0);
+    EXPECT_EQ(wall.Y(), 0);
+
+    wall.m_Display.Clear();
+    wall.m_Display.FillRect(399, 239, 1, 1, Def::COLOR_WHITE);
+    Bitmap screen(800, 480);
+    wall.RenderTree(screen, {.a = wall.GetScale(), .d = wall.GetScale()});  // the root brings no scale of its own
+    for (const auto& [x, y, lit] :
+         {std::tuple{798, 478, true}, {799, 479, true}, {797, 479, false}, {799, 477, false}}) {
+        EXPECT_EQ(screen.Pixel(x, y) == Def::COLOR_WHITE, lit) << x << "," << y;
+    }
 }
 
 }  // namespace

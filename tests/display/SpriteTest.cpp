@@ -73,6 +73,61 @@ TEST_F(Sprites, ComboFiguresPopAndBannersFadeAway) {
     EXPECT_EQ(Alphas(pool.Get(0)), (std::vector<double>{80, 60, 40, 20}));
 }
 
+TEST_F(Sprites, LoopsHoldTheirPicturesAndTheTimedOnesGoOnTime) {
+    const auto frames = [&](int part, int steps) {
+        CChrWork& work = pool.NewChr(0, part);
+        std::vector<int> shown;
+        for (int step = 0; step < steps; ++step) pool.Move(), shown.push_back(work.GetChrL());
+        return shown;
+    };
+    std::vector<int> blink(7, 0);
+    blink.insert(blink.end(), 8, 1);
+    blink.push_back(0);
+    EXPECT_EQ(frames(PRM_WORLDPOS, 16), blink);
+    EXPECT_EQ(frames(PRM_STAR, 7), (std::vector<int>{1, 2, 3, 4, 5, 0, 1}));
+
+    const CChrWork& curtain = pool.NewChr(0, PRM_STAFF_FADE);
+    EXPECT_TRUE(curtain.IsUse());
+    EXPECT_EQ(curtain.GetAlpha(), 0);
+    for (int step = 1; step <= 21; ++step) {
+        pool.Move();
+        EXPECT_EQ(curtain.GetAlpha(), std::min(5 * step, 100)) << step;
+    }
+
+    const CChrWork& lost = pool.NewChr(0, PRM_BATTLE_LOSE);
+    for (int step = 1; step < 50; ++step) pool.Move();
+    EXPECT_TRUE(lost.IsUse());
+    pool.Move();
+    EXPECT_FALSE(lost.IsUse());
+
+    pool.NewChr(0, PRM_BTL_PAUSE).m_nAlgo = CChrWork::ALGO_FADE_AWAY;
+    pool.Get(0).SetAlpha(50);
+    EXPECT_EQ(Alphas(pool.Get(0)), (std::vector<double>{30, 10}));
+
+    for (const int still : {PRM_BTN_OK, PRM_TITLE}) {
+        const CChrWork& work = pool.NewChr(0, still, 10, 20);
+        pool.Move();
+        EXPECT_EQ(work.m_nCount, 0);
+        EXPECT_EQ(work.GetYPos(), 20);
+    }
+}
+
+TEST_F(Sprites, AnOlderCombosFiguresGoAndEverythingElseStays) {
+    const auto figure = [&](int slot, int part, int combo, int age) {
+        CChrWork& work = pool.NewChr(slot, part);
+        work.m_nWork1 = combo;
+        work.m_nWork2 = age;
+    };
+    for (int age = 0; age <= 4; ++age) figure(age, PRM_HIT_NUMBER, 7, age);
+    figure(5, PRM_STAR, 7, 0);
+    figure(6, PRM_HIT_NUMBER, 8, 0);
+    figure(Def::CHRWORK_ADVERTISE, PRM_HIT_NUMBER, 7, 0);
+    pool.ClearWork1(Def::SEARCH_EFC, CChrWork::ALGO_COMBO_POP, 7, 3);
+    for (const auto& [slot, kept] : {std::pair{0, false}, {3, false}, {4, true}, {5, true}, {6, true}, {45, true}}) {
+        EXPECT_EQ(pool.Get(slot).IsUse(), kept) << slot;
+    }
+}
+
 TEST_F(Sprites, MarksReturnToTheirPlaceAndTheRollRestsOnTop) {
     Start(Def::EXECMODE_IPHONE);
     const CChrWork& mark = pool.NewChr(0, PRM_SCROLL_UP, 0, 100);

@@ -1,6 +1,9 @@
 // The window base, the manager and the small dialogs.
 #include "app/Main.h"
 #include "base/UTF8.h"
+#include "display/CButtonManage.h"
+#include "display/CChrPrm.h"
+#include "display/CChrWork.h"
 #include "screen/WinLib.h"
 #include "support/GameTest.h"
 #include "window/CWinManage.h"
@@ -32,6 +35,96 @@ public:
     int frames = 0;
     std::function<void()> work;
 };
+
+class Measured : public CWin_Base {
+public:
+    using CWin_Base::CreateText;
+    using CWin_Base::DefaultOpen;
+    using CWin_Base::DrawFrame;
+    using CWin_Base::UpdateDrawArea;
+};
+
+TEST_F(Windows, SizesCountCellsAndLinesOfTheirFont) {
+    BootIdle();
+    Measured window;
+    EXPECT_EQ(window.GetWidthText(20), 696);
+    EXPECT_EQ(window.GetHeightText(5, true), 292);
+    EXPECT_EQ(window.GetHeightText(5), 196);
+    EXPECT_EQ(window.GetWidthText(CWin_Base::SIZE_DOT + 300), 300);
+    EXPECT_EQ(window.GetHeightText(CWin_Base::SIZE_DOT + 300, true), 300);
+    window.SetLineHeight(24);
+    EXPECT_EQ(window.GetHeightText(3), 100);
+    EXPECT_EQ(window.GetHeightText(0), 16);
+    EXPECT_EQ(window.GetHeightText(0, true), 112);
+}
+
+TEST_F(Windows, ButtonsLinesAndThePointerAreMeasuredFromTheBody) {
+    BootIdle(Def::EXECMODE_ANDROID);
+    Measured window;
+    window.DefaultOpen(400, 210, 20, 5, CWin_Base::MODE_CENTER, CWin_Base::F_OK_BTN | CWin_Base::F_CLOSE_BTN);
+    window.CreateText(4, CWin_Base::ALIGN_LEFT);
+    window.InitButton(6);
+    Sys().EntryWindow(window);
+    EXPECT_EQ(window.GetFrameWidth(), 696);
+    EXPECT_EQ(window.GetFrameHeight(), 292);
+    EXPECT_EQ(window.GetClientHeight(), 180);
+
+    window.CreateOKButton(3);
+    window.CreateCloseButton(4, CWin_Base::F_OK_BTN);
+    window.CreateCloseButton(5);
+    const Layout rows[] = {Layout::Text(3, u"row", 1, 1.6), Layout::Button(0, CChrPrm::PRM_BTN_OK, 10, 20),
+                           Layout::Button(3, Layout::NO_PART, 0, 0)};
+    window.SetArrange(rows);
+    EXPECT_TRUE(window.GetButton(0)->IsShow()) << "made while the window opens";
+    EXPECT_FALSE(window.GetButton(3)->IsShow());
+    window.CreateScrollBar();
+    const struct {
+        int id, x, y;
+    } places[] = {{3, 66, 257},
+                  {4, 649, 257},
+                  {5, 366, 257},
+                  {0, 70, 92},
+                  {CWin_Base::SYSBTN_UP, 60 + 348, 72 + 2},
+                  {CWin_Base::SYSBTN_DOWN, 60 + 348, 72 + 276}};
+    for (const auto& place : places) {
+        ASSERT_NE(window.GetButton(place.id), nullptr) << place.id;
+        EXPECT_EQ(window.GetButton(place.id)->GetXPos(), place.x) << place.id;
+        EXPECT_EQ(window.GetButton(place.id)->GetYPos(), place.y) << place.id;
+    }
+    EXPECT_EQ(window.GetTextField(3)->X(), 96);
+    EXPECT_EQ(window.GetTextField(3)->Y(), 129);
+    window.SetArrange_TextOffset(8, 8);
+    window.SetArrange(std::span(rows, 1));
+    EXPECT_EQ(window.GetTextField(3)->X(), 104);
+    EXPECT_EQ(window.GetTextField(3)->Y(), 137);
+
+    game->Move(60, 100);
+    game->Wait(1);
+    EXPECT_EQ(window.GetClientMouseX(), CWin_Base::ERR_OUTSIDE) << "still opening";
+    game->Wait(OPENING);
+    for (const auto& [x, client] :
+         {std::pair{60, 0}, {59, CWin_Base::ERR_OUTSIDE}, {739, 679}, {740, CWin_Base::ERR_OUTSIDE}}) {
+        game->Move(x, 100);
+        game->Wait(1);
+        EXPECT_EQ(window.GetClientMouseX(), client) << x;
+    }
+    EXPECT_EQ(window.GetWindowMouseY(), 100 - 64);
+}
+
+TEST_F(Windows, AFrameIsDrawnAgainOnlyWhenItChangedOrWasAskedFor) {
+    BootIdle();
+    Measured window;
+    window.DefaultOpen(400, 210, 20, 5, CWin_Base::MODE_CENTER);
+    Sys().EntryWindow(window);
+    game->Wait(OPENING);
+    EXPECT_FALSE(window.DrawFrame());
+    window.UpdateDrawArea();
+    EXPECT_TRUE(window.DrawFrame());
+    EXPECT_FALSE(window.DrawFrame());
+    window.SetFlag(CWin_Base::F_NO_FRAME);
+    window.UpdateDrawArea();
+    EXPECT_FALSE(window.DrawFrame());
+}
 
 TEST_F(Windows, GrowAndShrinkInThreeSteps) {
     BootIdle();
