@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "base/GAME.h"
+
 class CBtlCurAnim {
 public:
     static constexpr int ANIM_NONE = -1;
@@ -21,5 +23,5 @@ public:
     }
 
 private:
-    std::array<int, 9> m_anAnim{};
+    std::array<int, GAME::MAX_BTLCUR_PLAYER + 1> m_anAnim{};  // one per cursor, 0 to 9
 };

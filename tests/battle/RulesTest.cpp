@@ -1,3 +1,4 @@
+#include "battle/CBtlCurAnim.h"
 #include "battle/CCombo.h"
 #include "data/AbiTable.h"
 #include "data/Ability.h"
@@ -73,6 +74,21 @@ TEST_F(Rules, PositionsAndTapsAgreeWithTheGrids) {
     }
     BattleLib::StartMode(GAME::BTLALGO_ARRANGE);
     EXPECT_EQ(BattleLib::GetBattlePosNo(20, 20), GAME::BTLPOS_ARRANGE);
+}
+
+// Every cursor number, 0 to 9, has its own flash of twelve frames; a second tap starts it again.
+TEST_F(Rules, ACellsFlashRunsTwelveFramesFromItsLastTap) {
+    for (int cell = 0; cell <= GAME::MAX_BTLCUR_PLAYER; ++cell) {
+        BattleLib::StartPlayerCurAnim(cell);
+        for (int step = 0; step < 5; ++step) BattleLib::FramePlayerCurAnim();
+        EXPECT_EQ(BattleLib::GetPlayerCurAnim(cell), 5) << cell;
+        BattleLib::StartPlayerCurAnim(cell);
+        for (int frame = 0; frame < 12; ++frame) {
+            EXPECT_EQ(BattleLib::GetPlayerCurAnim(cell), frame) << cell;
+            BattleLib::FramePlayerCurAnim();
+        }
+        EXPECT_EQ(BattleLib::GetPlayerCurAnim(cell), CBtlCurAnim::ANIM_NONE) << cell;
+    }
 }
 
 TEST_F(Rules, TheFrontOfARowIsTheLivingFighterNearestTheFoe) {
