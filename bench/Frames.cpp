@@ -63,21 +63,6 @@ bool IsOnField() {
     return Sys().m_Scena_MainMenu->GetMode() == Scene::MODE_FIELD;
 }
 
-// The cells of the current map that are open and that no row stands on.
-std::vector<std::pair<int, int>> FreeCells(const Place& place) {
-    const WorldData::Map& floor = WorldData::Maps()[place.map];
-    std::vector<std::pair<int, int>> cells;
-    for (int y = 0; y < floor.height; y += 2) {
-        for (int x = 0; x < floor.width; x += 2) {
-            if (WorldData::Chips()[floor.chips[y * floor.width + x]].ground != WorldData::Ground::Open) continue;
-            const bool taken = std::ranges::any_of(
-                floor.rows, [x, y](const WorldData::Row& row) { return row.x / 2 == x / 2 && row.y / 2 == y / 2; });
-            if (!taken) cells.emplace_back(x / 2, y / 2);
-        }
-    }
-    return cells;
-}
-
 }  // namespace
 
 // Whenever she stands, the heroine is sent by a tap to another free cell in view, as a player crossing the floor.
@@ -85,16 +70,25 @@ void FieldFrame(benchmark::State& state) {
     const Place place = FullestFloor();
     Play play(STORY_END, place);
     Driver& game = *play.game;
-    const auto cells = FreeCells(place);
+    const auto squares = OpenSquares(place.map, true);
     std::mt19937 dice(1);
     long long walking = 0;
+    std::vector<std::pair<double, double>> inView;
     for (auto _ : state) {
         if (!IsWalking() && game.Host().input.IsEmpty()) {
-            const auto [x, y] = cells[dice() % cells.size()];
-            const double screenX = x * CELL + CELL / 2 - Sys().m_fScrollX;
-            const double screenY = y * CELL + CELL / 2 - Sys().m_fScrollY;
-            if (screenX > 0 && screenX < FIELD_RIGHT && screenY > 0 && screenY < FIELD_BOTTOM) {
-                game.Host().input.Move(screenX, screenY);
+            inView.clear();
+            for (const auto& [x, y] : squares) {
+                const int centreX = x / 2 * CELL + CELL / 2;  // on the whole map
+                const int centreY = y / 2 * CELL + CELL / 2;
+                const double screenX = centreX - Sys().m_fScrollX;
+                const double screenY = centreY - Sys().m_fScrollY;
+                if (screenX > 0 && screenX < FIELD_RIGHT && screenY > 0 && screenY < FIELD_BOTTOM) {
+                    inView.emplace_back(screenX, screenY);
+                }
+            }
+            if (!inView.empty()) {
+                const auto [x, y] = inView[dice() % inView.size()];
+                game.Host().input.Move(x, y);
                 game.Host().input.Press();
                 game.Host().input.Release();
             }

@@ -1,6 +1,8 @@
 #include "bench/Play.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "app/CScenaManage.h"
 #include "app/GameLib.h"
@@ -52,6 +54,23 @@ Play::Play(const std::string& save, std::optional<Place> place) {
     PlayerLib::SetFlag(EventFlag::NOENCOUNT);
 }
 
+std::vector<std::pair<int, int>> OpenSquares(int map, bool free) {
+    const WorldData::Map& floor = WorldData::Maps()[map];
+    const auto taken = [&floor](int x, int y) {
+        return std::ranges::any_of(
+            floor.rows, [x, y](const WorldData::Row& row) { return row.x / 2 == x / 2 && row.y / 2 == y / 2; });
+    };
+    std::vector<std::pair<int, int>> squares;
+    for (int y = 0; y < floor.height; y += 2) {
+        for (int x = 0; x < floor.width; x += 2) {
+            const auto chip = floor.chips[y * floor.width + x];
+            if (WorldData::Chips()[chip].ground != WorldData::Ground::Open || (free && taken(x, y))) continue;
+            squares.emplace_back(x, y);
+        }
+    }
+    return squares;
+}
+
 Place FullestFloor() {
     Place fullest;
     std::size_t most = 0;
@@ -63,24 +82,10 @@ Place FullestFloor() {
             fullest.map = map;
         }
     }
-    // The first open cell that no row stands on, scanning from the middle of the map.
-    const WorldData::Map& floor = WorldData::Maps()[fullest.map];
-    const auto taken = [&floor](int x, int y) {
-        for (const WorldData::Row& row : floor.rows) {
-            if (row.x / 2 == x / 2 && row.y / 2 == y / 2) return true;
-        }
-        return false;
-    };
-    for (int y = floor.height / 2 & ~1; y < floor.height; y += 2) {
-        for (int x = 0; x < floor.width; x += 2) {
-            const auto chip = floor.chips[y * floor.width + x];
-            if (WorldData::Chips()[chip].ground != WorldData::Ground::Open || taken(x, y)) continue;
-            fullest.xSqu = x;
-            fullest.ySqu = y;
-            return fullest;
-        }
-    }
-    throw std::runtime_error("the fullest floor has no free square");
+    const auto squares = OpenSquares(fullest.map, true);
+    if (squares.empty()) throw std::runtime_error("the fullest floor has no free square");
+    std::tie(fullest.xSqu, fullest.ySqu) = squares[squares.size() / 2];
+    return fullest;
 }
 
 }  // namespace bench

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "platform/headless/MemoryStore.h"
@@ -44,6 +46,8 @@ public:
     std::optional<Driver> game;
 };
 
+// The squares at the corners of a map's open cells, row by row; with `free`, only those that no row stands on.
+std::vector<std::pair<int, int>> OpenSquares(int map, bool free);
 // The map with the most people, chests, doors and traps on it, and a free square on it to start from.
 Place FullestFloor();
 

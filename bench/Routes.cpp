@@ -28,18 +28,6 @@ struct Tap {
     double seconds = 0;
 };
 
-std::vector<std::pair<int, int>> OpenSquares(const WorldData::Map& floor) {
-    std::vector<std::pair<int, int>> squares;
-    for (int y = 0; y < floor.height; y += 2) {
-        for (int x = 0; x < floor.width; x += 2) {
-            if (WorldData::Chips()[floor.chips[y * floor.width + x]].ground == WorldData::Ground::Open) {
-                squares.emplace_back(x, y);
-            }
-        }
-    }
-    return squares;
-}
-
 void Enter(int map, std::pair<int, int> square) {
     PlayerLib::SetMap(map, square.first, square.second, GAME::FIELDMOVE_DOWN);
 }
@@ -61,7 +49,7 @@ Tap FindWorst() {
     for (int map = 0; map < WorldData::MAP_COUNT; ++map) {
         const WorldData::Map& floor = WorldData::Maps()[map];
         if (map == GAME::MAPNO_WORLDMAP || map == GAME::MAPNO_STAFFROLL || floor.width == 0) continue;
-        const auto squares = OpenSquares(floor);
+        const auto squares = OpenSquares(map, false);
         if (squares.empty()) continue;
         const auto start = squares[squares.size() / 2];
         Enter(map, start);
@@ -96,7 +84,8 @@ void WorstTapRoute(benchmark::State& state) {
     }
     state.counters["map"] = worst.map;
     const WorldData::Map& floor = WorldData::Maps()[worst.map];
-    state.counters["cells"] = floor.width / 2 * (floor.height / 2);
+    const int cells = floor.width / 2 * (floor.height / 2);
+    state.counters["cells"] = cells;
 }
 
 }  // namespace bench

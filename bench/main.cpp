@@ -48,6 +48,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> shown = runs;
         for (Run& run : shown) {
+            run.run_name.iterations.clear();  // the names stay those of the table, whatever the count
             if (run.error_occurred) continue;
             const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const std::string name = run.run_name.function_name;
