@@ -140,8 +140,17 @@ bool IsOpaque(const std::uint32_t* row, int count) {
     return Alpha(all[0] & all[1] & all[2] & all[3]) == OPAQUE;
 }
 
+// Stops at the first row that is not, since most pictures that are large and not opaque show it in their first row.
+bool IsOpaque(const Bitmap& source, const IntRect& part) {
+    for (int y = part.y; y < part.y + part.h; y++) {
+        if (!IsOpaque(source.Data() + std::ptrdiff_t{y} * source.Width() + part.x, part.w)) return false;
+    }
+    return true;
+}
+
 // pixman spends more on setting up a small picture than on drawing it, and samples an upright enlarged one a pixel
-// at a time. These two loops do the same as its OVER with nearest sampling, to the bit, in those cases.
+// at a time, and blends even an opaque one. These two loops do the same as its OVER with nearest sampling, to the
+// bit, in those cases.
 constexpr int SMALL_AREA = 64 * 64;
 
 void MoveOver(const Bitmap& source, const IntRect& from, Bitmap& target, const IntRect& area) {
@@ -246,7 +255,9 @@ void Bitmap::Draw(const Bitmap& source, const IntRect& from, const Matrix& place
     }
     const auto alpha = static_cast<std::uint32_t>(std::lround(std::min(paint.alpha, 1.0) * OPAQUE));
     const bool plain = !ChangesColors(paint) && paint.blend == Blend::Normal && alpha == OPAQUE && &source != this;
-    if (plain && onlyMoved && area.w * area.h <= SMALL_AREA) return MoveOver(source, part, *this, area);
+    if (plain && onlyMoved && (area.w * area.h <= SMALL_AREA || IsOpaque(source, part))) {
+        return MoveOver(source, part, *this, area);
+    }
     if (plain && !onlyMoved && at.IsUpright() && !paint.smooth && std::abs(at.a) >= 1 && std::abs(at.d) >= 1) {
         if (const auto back = Backwards(at, area)) ScaleOver(source, part, *back, *this, area);
         return;

@@ -97,12 +97,12 @@ TEST(Bitmap, BlendsAndTintsWithSaturation) {
 }
 
 // Premultiplied colours, with opaque rows, clear rows and rows of every alpha.
-Bitmap Speckled(int width, int height, unsigned seed) {
+Bitmap Speckled(int width, int height, unsigned seed, bool opaque = false) {
     std::mt19937 dice(seed);
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; y++) {
         for (int x = 0; x < width; x++) {
-            const std::uint32_t alpha = y % 3 == 0 ? 255 : y % 3 == 1 ? dice() % 256 : (x % 5 == 0 ? 255 : 0);
+            const std::uint32_t alpha = y % 3 == 0 || opaque ? 255 : y % 3 == 1 ? dice() % 256 : (x % 5 == 0 ? 255 : 0);
             const auto channel = [&] { return alpha == 0 ? 0 : dice() % (alpha + 1); };
             bitmap.Data()[y * width + x] = alpha << 24 | channel() << 16 | channel() << 8 | channel();
         }
@@ -115,13 +115,17 @@ TEST(Bitmap, OwnLoopsDrawAsPixmanDoes) {
     const struct {
         double scaleX, scaleY, x, y;
         IntRect clip;
+        bool opaque = false;
     } cases[] = {
-        {1, 1, 3, 5, {3, 5, 17, 11}},     {2, 2, 0, 0, {0, 0, 39, 30}},         {2, 2, 1, 0, {2, 1, 33, 29}},
-        {2, 2, 0.5, 1.5, {1, 2, 30, 20}}, {2, 2, -3.25, 2.125, {0, 3, 30, 20}}, {4, 2, 0, 0, {0, 0, 64, 28}},
-        {-1, 1, 20, 0, {1, 0, 19, 15}},   {2, -2, 1, 30, {1, 1, 30, 28}},       {1, 2, 0, 0, {0, 0, 20, 30}},
+        {1, 1, -5, -3, {0, 0, 70, 40}, true}, {1, 1, 3, 5, {3, 5, 17, 11}},     {2, 2, 0, 0, {0, 0, 39, 30}},
+        {2, 2, 1, 0, {2, 1, 33, 29}},         {2, 2, 0.5, 1.5, {1, 2, 30, 20}}, {2, 2, -3.25, 2.125, {0, 3, 30, 20}},
+        {4, 2, 0, 0, {0, 0, 64, 28}},         {-1, 1, 20, 0, {1, 0, 19, 15}},   {2, -2, 1, 30, {1, 1, 30, 28}},
+        {1, 2, 0, 0, {0, 0, 20, 30}},
     };
-    const Bitmap source = Speckled(20, 15, 1);
+    const Bitmap speckled = Speckled(20, 15, 1);
+    const Bitmap opaque = Speckled(100, 60, 3, true);
     for (const auto& c : cases) {
+        const Bitmap& source = c.opaque ? opaque : speckled;
         const Matrix place = Matrix::Scaling(c.scaleX, c.scaleY).Then(Matrix::Translation(c.x, c.y));
         Bitmap drawn = Speckled(70, 40, 2);
         drawn.Draw(source, source.Area(), place, {.clip = c.clip});
