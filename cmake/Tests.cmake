@@ -28,6 +28,9 @@ foreach(folder ${TEST_FOLDERS})
     gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endforeach()
 
+# The drawing tests hold the platform's own loops up against pixman.
+target_link_libraries(test_platform PRIVATE PkgConfig::GRAPHICS)
+
 add_test(NAME Desktop.PlaysInARealWindow COMMAND ${PROJECT_SOURCE_DIR}/tests/desktop/window_test.sh $<TARGET_FILE:brisolde>)
 
 # The automatic player. A screenshot of a failure is left in the build folder.

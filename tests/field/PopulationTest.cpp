@@ -76,6 +76,7 @@ TEST_F(Population, GrainsNeedAFinderAndStayThroughTheVisit) {
     const Rows rows(4, At(Kind::UKON, {2, 0}));
     const auto shown = [] {
         std::vector<int> materials;
+        materials.reserve(4);
         for (int row = 0; row < 4; ++row) materials.push_back(RowWork(row).IsUse() ? RowWork(row).m_nChrV : -1);
         return materials;
     };

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <pixman.h>
 
 #include <climits>
 #include <numbers>
+#include <random>
 
 #include "platform/Assets.h"
 #include "platform/BitmapNode.h"
@@ -92,6 +94,60 @@ TEST(Bitmap, BlendsAndTintsWithSaturation) {
     Bitmap replaced(1, 1, RED);
     replaced.Fill(replaced.Area(), 0x800000FF);
     EXPECT_EQ(replaced.Pixel(0, 0), 0x800000FF);
+}
+
+// Premultiplied colours, with opaque rows, clear rows and rows of every alpha.
+Bitmap Speckled(int width, int height, unsigned seed, bool opaque = false) {
+    std::mt19937 dice(seed);
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            const std::uint32_t alpha = y % 3 == 0 || opaque ? 255 : y % 3 == 1 ? dice() % 256 : (x % 5 == 0 ? 255 : 0);
+            const auto channel = [&] { return alpha == 0 ? 0 : dice() % (alpha + 1); };
+            bitmap.Data()[y * width + x] = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+        }
+    }
+    return bitmap;
+}
+
+// Bitmap draws small and enlarged pictures with loops of its own; pixman, asked directly, must agree to the bit.
+TEST(Bitmap, OwnLoopsDrawAsPixmanDoes) {
+    const struct {
+        double scaleX, scaleY, x, y;
+        IntRect clip;
+        bool opaque = false;
+    } cases[] = {
+        {1, 1, -5, -3, {0, 0, 70, 40}, true}, {1, 1, 3, 5, {3, 5, 17, 11}},     {2, 2, 0, 0, {0, 0, 39, 30}},
+        {2, 2, 1, 0, {2, 1, 33, 29}},         {2, 2, 0.5, 1.5, {1, 2, 30, 20}}, {2, 2, -3.25, 2.125, {0, 3, 30, 20}},
+        {4, 2, 0, 0, {0, 0, 64, 28}},         {-1, 1, 20, 0, {1, 0, 19, 15}},   {2, -2, 1, 30, {1, 1, 30, 28}},
+        {1, 2, 0, 0, {0, 0, 20, 30}},
+    };
+    const Bitmap speckled = Speckled(20, 15, 1);
+    const Bitmap opaque = Speckled(100, 60, 3, true);
+    for (const auto& c : cases) {
+        const Bitmap& source = c.opaque ? opaque : speckled;
+        const Matrix place = Matrix::Scaling(c.scaleX, c.scaleY).Then(Matrix::Translation(c.x, c.y));
+        Bitmap drawn = Speckled(70, 40, 2);
+        drawn.Draw(source, source.Area(), place, {.clip = c.clip});
+
+        Bitmap expected = Speckled(70, 40, 2);
+        auto* in = pixman_image_create_bits(PIXMAN_a8r8g8b8, source.Width(), source.Height(),
+                                            const_cast<std::uint32_t*>(source.Data()), source.Width() * 4);
+        auto* out =
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, c.clip.w, c.clip.h,
+                                     expected.Data() + c.clip.y * expected.Width() + c.clip.x, expected.Width() * 4);
+        const pixman_transform_t back = {
+            {{pixman_double_to_fixed(1 / c.scaleX), 0, pixman_double_to_fixed((c.clip.x - c.x) / c.scaleX)},
+             {0, pixman_double_to_fixed(1 / c.scaleY), pixman_double_to_fixed((c.clip.y - c.y) / c.scaleY)},
+             {0, 0, pixman_fixed_1}}};
+        pixman_image_set_transform(in, &back);
+        pixman_image_set_filter(in, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(in, PIXMAN_REPEAT_PAD);
+        pixman_image_composite32(PIXMAN_OP_OVER, in, nullptr, out, 0, 0, 0, 0, 0, 0, c.clip.w, c.clip.h);
+        pixman_image_unref(in);
+        pixman_image_unref(out);
+        EXPECT_TRUE(drawn == expected) << "scaled " << c.scaleX << " x " << c.scaleY << " at " << c.x << ", " << c.y;
+    }
 }
 
 TEST(DisplayTree, OrdersChildrenAndPassesLooksDown) {

@@ -43,6 +43,7 @@ int MakeDeals(Session& game, ShopRow row, const std::function<std::optional<Deal
 
 void Shop(Session& game, Deeds& deeds) {
     std::vector<int> goods;
+    goods.reserve(Event().m_ShopList.GetCount());
     for (int row = 0; row < Event().m_ShopList.GetCount(); ++row) goods.push_back(Event().m_ShopList.GetLabel(row));
     deeds.goodsSeen.insert(goods.begin(), goods.end());
     deeds.sales += MakeDeals(game, ROW_SELL, NextSale);

@@ -15,7 +15,7 @@ struct Spot {
     int x = 0;
     int y = 0;
 
-    auto operator<=>(const Spot&) const = default;
+    auto operator<=>(const Spot&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy misreads the default
 };
 
 Spot Here();

@@ -57,7 +57,7 @@ double Worth(const CPObj_Mons& member, int item, const Foes& foes) {
 
 // The party once it has put on the best that the bag holds, the most useful member choosing first.
 struct Wardrobe {
-    explicit Wardrobe(const Foes& foes);
+    explicit Wardrobe(const Foes& ahead);
 
     // By how much the item would better what the member then wears; 0 if they cannot wear it.
     double Gain(std::size_t member, int item) const;

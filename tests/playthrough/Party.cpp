@@ -163,7 +163,8 @@ std::optional<Care> NextPosition(const Foes& foes) {
     SortBy(fighters, FRONT_TO_BACK);
     // A newcomer starts at level 1, and needs cover until they have caught up.
     const int level = PlayerLib::GetSaveData().GetLevel();
-    std::ranges::stable_partition(fighters, [=](const CPObj_Mons* member) { return 4 * member->GetLV() >= 3 * level; });
+    std::stable_partition(fighters.begin(), fighters.end(),
+                          [=](const CPObj_Mons* member) { return 4 * member->GetLV() >= 3 * level; });
     for (std::size_t n = 0; n < fighters.size(); ++n) {
         if (fighters[n]->m_nBtlPos != CELLS_FRONT_FIRST[n]) return Care{fighters[n], CELLS_FRONT_FIRST[n]};
     }

@@ -33,7 +33,7 @@ struct Node {
     int layer = 0;
     int cell = 0;
 
-    auto operator<=>(const Node&) const = default;
+    auto operator<=>(const Node&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy misreads the default
 };
 
 class Search {

@@ -18,7 +18,7 @@ struct Site {
     int index = 0;
     bool live = false;  // on the floor that she stands on
 
-    auto operator<=>(const Site&) const = default;
+    auto operator<=>(const Site&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy misreads the default
 };
 
 struct Move {

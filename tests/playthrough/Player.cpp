@@ -50,7 +50,7 @@ void Player::Play() {
     m_Wish.dares = [](const Outcome&) { return true; };
     Settle();
     // The arrow keys stay locked until the view has been dragged once.
-    m_Game.Drag(Def::GAME_HALFW / 2, 0);
+    m_Game.Drag(Def::GAME_HALFW / 2.0, 0);
 
     // A saved game goes on after the last place whose goal it has reached.
     const std::vector<Place>& places = Itinerary();

@@ -177,6 +177,7 @@ void Player::AttendEvent() {
 // Follows the plan while the script does; after that takes what else is wanted here, or else the way out.
 void Player::Choose() {
     std::vector<int> options;
+    options.reserve(Event().m_Select.GetCount());
     for (int row = 0; row < Event().m_Select.GetCount(); ++row) options.push_back(Event().m_Select.GetLabel(row));
     if (m_Picks.empty() || std::ranges::count(options, m_Picks.front()) == 0) {
         const Site site = PlayerLib::IsWorldMap() ? Site{GAME::MAPNO_WORLDMAP, PlayerLib::GetPos()} : m_Site;

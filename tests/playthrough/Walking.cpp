@@ -144,7 +144,15 @@ void AwaitOpening(Session& game, std::span<const Move> route) {
         }
         return count;
     };
-    game.Wait(std::ranges::min(std::views::iota(0, LONGEST_BEAT), {}, hits));
+    // The first of the least; a plain loop, since clang-tidy cannot read the ranges of this standard library.
+    int best = 0;
+    for (int delay = 1, least = hits(0); delay < LONGEST_BEAT; ++delay) {
+        if (const int count = hits(delay); count < least) {
+            best = delay;
+            least = count;
+        }
+    }
+    game.Wait(best);
 }
 
 bool IsRockRolling() {

@@ -40,6 +40,9 @@ private:
 
 }  // namespace
 
+// CLI11 throws here only if the options below are misdeclared, and whatever else the player throws should stop it as
+// loudly as a crash.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     CLI::App options("Plays Brisolde from the title by pointer and keys, and prints a line for each place.",
                      "brisolde-playthrough");

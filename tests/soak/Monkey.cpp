@@ -153,8 +153,9 @@ Monkey::Spot Monkey::OnAButton() {
 Monkey::Spot Monkey::OnTheMap() {
     std::vector<Spot> spots;
     const auto add = [&spots](int x, int y) {
-        const Spot spot = {x + GAME::MAPCHIP_SIZE / 2 - Sys().m_fScrollX,
-                           y + GAME::MAPCHIP_SIZE / 2 - Sys().m_fScrollY};
+        const int centreX = x + GAME::MAPCHIP_SIZE / 2;  // on the whole map
+        const int centreY = y + GAME::MAPCHIP_SIZE / 2;
+        const Spot spot = {centreX - Sys().m_fScrollX, centreY - Sys().m_fScrollY};
         if (spot.x >= 0 && spot.x < Def::GAME_WIDTH && spot.y >= 0 && spot.y < Def::GAME_HEIGHT) spots.push_back(spot);
     };
     for (int point = 0; point < PointTable::GetCount(); ++point) {

@@ -17,6 +17,9 @@ void WriteSpecimens(std::span<const soak::Save> saves, const std::string& folder
 
 }  // namespace
 
+// CLI11 throws here only if the options below are misdeclared, and whatever else a trial throws should stop it as
+// loudly as a crash.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     CLI::App options("Tries to break Brisolde and its saves.", "brisolde-soak");
     std::string savesFolder;

@@ -6,6 +6,7 @@
 #include "platform/FileStore.h"
 #include "platform/headless/MemoryStore.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws here only if the options below are misdeclared
 int main(int argc, char** argv) {
     CLI::App options(
         "Plays Brisolde without a window, by one command a line from standard input:\n"
