@@ -171,6 +171,14 @@ void CButtonManage::SetEnabled(int number) {
     if (const CChrWork* work = GetWork(number); work && State(*work) == BUTTON_DISABLED) SetNormal(number);
 }
 
+void CButtonManage::SetEnabled(int number, bool enabled) {
+    if (enabled) {
+        SetEnabled(number);
+    } else {
+        SetDisabled(number);
+    }
+}
+
 void CButtonManage::RestoreAllButton() {
     m_nRadio = NO_BUTTON;
     for (CChrWork& work : m_Char.Works()) {

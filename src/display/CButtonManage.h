@@ -48,6 +48,8 @@ public:
     void SetNormal(int number);
     void SetDisabled(int number);
     void SetEnabled(int number);
+    // Enabled or disabled as `enabled` says.
+    void SetEnabled(int number, bool enabled);
     void RestoreAllButton();
 
     bool IsCheck(int number) const { return IsDown(number); }

@@ -98,11 +98,7 @@ void CWin_Comp::UpdateMaterial() {
     }
 
     SetText(TEXT_COMP, possible ? UTF8::ITEMACT_COMP : u"");
-    if (possible) {
-        m_Button->SetEnabled(BTN_OK);
-    } else {
-        m_Button->SetDisabled(BTN_OK);
-    }
+    m_Button->SetEnabled(BTN_OK, possible);
 }
 
 void CWin_Comp::UseMaterial() {

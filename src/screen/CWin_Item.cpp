@@ -99,11 +99,7 @@ void CWin_Item::UpdateOkButton(int total) {
     const bool affordable = PlayerLib::GetGold() >= total;
     ShowButton(BTN_OK, affordable);
     // With 99 already in the bag there is nothing to buy, and OK would only ring the till.
-    if (m_nItemCount > 0) {
-        m_Button->SetEnabled(BTN_OK);
-    } else {
-        m_Button->SetDisabled(BTN_OK);
-    }
+    m_Button->SetEnabled(BTN_OK, m_nItemCount > 0);
     SetArrange(std::array{
         affordable ? Layout::TextD(TEXT_MODE, UTF8::ITEMACT_BUY, OK_LABEL_XPOS, LABEL_YPOS)
                    : Layout::TextD(TEXT_MODE, UTF8::ITEMACT_LACK, GetSysBtnXPos(BTN_ALIGN_LEFT), LABEL_YPOS)});

@@ -73,11 +73,7 @@ void CWin_Lot::UpdateList() {
     SetText(TEXT_ITEM_COUNT, StrLib::Concat(ItemTable::GetName(GAME::ITEMNO_TICKET), UTF8::MUL,
                                             StrLib::NumberSpaceZ(tickets, GAME::ITEM_IND_KETA)));
     SetText(TEXT_OK, tickets > 0 ? UTF8::LOT_OK : UTF8::LOT_NG);
-    if (tickets > 0) {
-        m_Button->SetEnabled(BTN_OK);
-    } else {
-        m_Button->SetDisabled(BTN_OK);
-    }
+    m_Button->SetEnabled(BTN_OK, tickets > 0);
 }
 
 void CWin_Lot::Close() {

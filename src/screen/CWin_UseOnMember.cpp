@@ -79,11 +79,7 @@ void CWin_UseOnMember::UpdateItemCount() {
 
 void CWin_UseOnMember::SetButtonDisabled() {
     for (int place = 0; place < PLACES; ++place) {
-        if (CanUseAt(place)) {
-            m_Button->SetEnabled(BTN_LIST_START + place);
-        } else {
-            m_Button->SetDisabled(BTN_LIST_START + place);
-        }
+        m_Button->SetEnabled(BTN_LIST_START + place, CanUseAt(place));
         if (place >= std::ssize(m_aMons)) continue;
         const Values values = GetValues(*m_aMons[place]);
         SetText(TEXT_VALUE_START + place, values.value);
