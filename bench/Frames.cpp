@@ -1,7 +1,9 @@
 // Whole frames, as a host runs them: the game's logic and the finished 800x480 picture.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "actor/CBChrManage.h"
@@ -36,7 +38,11 @@ constexpr int CELL = 80;  // a cell of the field on the screen, in pixels
 // Where a tap on the field reaches no button: the menu stands at the right.
 constexpr int FIELD_RIGHT = 640;
 constexpr int FIELD_BOTTOM = 440;
-constexpr int SETTLE = 20;  // frames for a window to open after a tap
+constexpr int SETTLE = 20;                // frames for a window to open after a tap
+constexpr int BATTLE_START_LIMIT = 2400;  // frames for the scripted battle to begin
+constexpr int BANNER_FRAMES = 30;         // frames before the battle's banner takes a tap
+constexpr double BANNER_TAP_X = 400;      // the tap that takes the banner away, below the grids
+constexpr double BANNER_TAP_Y = 400;
 
 // Nine of the strongest monsters of the last floors, whose attacks throw the most about.
 constexpr std::array STRONGEST = {Kind::SupernovaRock, Kind::BlastRock,   Kind::SparkJellyfish,
@@ -114,11 +120,11 @@ void BattleFrame(benchmark::State& state) {
     event.SetOverlay(script.Build());
     event.Start(1);
     Sys().m_Scena_MainMenu->StartMode(Scene::MODE_FIELD_EVENT);
-    if (!play.WaitUntil([] { return BattleLib::GetAlgo() == GAME::BTLALGO_START; }, 2400)) {
+    if (!play.WaitUntil([] { return BattleLib::GetAlgo() == GAME::BTLALGO_START; }, BATTLE_START_LIMIT)) {
         return state.SkipWithError("the battle did not begin");
     }
-    game.Wait(30);
-    game.Tap(400, 400);  // past the banner
+    game.Wait(BANNER_FRAMES);
+    game.Tap(BANNER_TAP_X, BANNER_TAP_Y);
     if (!BattleLib::IsBattleStart()) return state.SkipWithError("the battle stayed under its banner");
 
     CBChrManage& pool = *Sys().m_BChr;
